@@ -1,0 +1,34 @@
+#pragma once
+// Scenes registered by name; a scene is code that builds its objects.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AsyncOperation {
+ public:
+  virtual ~AsyncOperation() = default;
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+
+ protected:
+  friend class EngineCore;
+  float progress_ = 0.0f;
+  bool done_ = false;
+};
+
+namespace SceneManager {
+
+void Register(const std::string& name, std::function<void()> build);
+bool IsRegistered(const std::string& name);
+// Loads over a few frames; on activation every object of the old scene is
+// destroyed except those marked to survive, then the scene's builder runs.
+// An unknown name logs an error and returns nullptr.
+std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+// Switches at the end of the current frame.
+void LoadScene(const std::string& name);
+const std::string& ActiveSceneName();
+
+}  // namespace SceneManager
+}  // namespace engine

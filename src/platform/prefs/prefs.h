@@ -1,0 +1,38 @@
+#pragma once
+// The key-value preferences: int, float and string values under text keys,
+// on one SQLite database in the data folder (WAL, synchronous=FULL, bound
+// parameters only). A set value is readable at once; Save() writes every
+// pending change in one transaction.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace prefs::PlayerPrefs {
+
+// Opens (or creates) the database file. A file that cannot be opened or is
+// not ours is moved aside, never deleted, with an engine-log error, and a
+// fresh one is used. Returns false only when no database could be had at
+// all (values then live in memory for the run).
+bool Open(const std::filesystem::path& dbFile);
+// Opens "prefs.sqlite" in engine::Paths::DataDir() unless already open.
+bool EnsureOpen();
+void Close();  // flushes first
+bool IsOpen();
+
+int GetInt(const std::string& key, int defaultValue = 0);
+float GetFloat(const std::string& key, float defaultValue = 0.0f);
+std::string GetString(const std::string& key, const std::string& defaultValue = "");
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+// Writes pending changes in one transaction.
+void Save();
+
+// Every stored key with its value as text, sorted by key (script "prefs").
+std::vector<std::pair<std::string, std::string>> AllEntries();
+
+}  // namespace prefs::PlayerPrefs

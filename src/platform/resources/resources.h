@@ -1,0 +1,28 @@
+#pragma once
+// Resources by path without extension ("Setting/GameSetting", "Audio/bgm")
+// under the asset roots. A missing resource is logged and gives nothing.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace resources {
+
+// The roots searched in order: engine::Paths::AssetsDir() first, then any
+// added (for instance the generated sounds in the build folder).
+void AddRoot(const std::filesystem::path& root);
+void ClearRoots();
+
+// The file for a resource path: tried as given, then with the known
+// extensions (.bytes .txt .json .wav .ogg .png .ttf).
+std::optional<std::filesystem::path> Find(const std::string& path);
+// UTF-8 text, BOM stripped.
+std::optional<std::string> LoadText(const std::string& path);
+std::optional<std::vector<uint8_t>> LoadBytes(const std::string& path);
+
+// TAB-separated rows: LF, CRLF or lone CR line ends, an empty last line is
+// not a row, an empty text gives no rows.
+std::vector<std::vector<std::string>> ParseTsv(std::string_view text);
+
+}  // namespace resources
