@@ -12,15 +12,23 @@ enum class Stage { Ui, Tween, Draw };
 
 namespace Engine {
 
-// Resets all engine state (scenes, objects, time, routines): tests start
-// from a clean engine. Also makes the empty root of the first scene.
+// Resets all engine state (scenes, objects, time, routines, application
+// and screen state, stage hooks but the persistent ones): tests start from
+// a clean engine. Objects are freed without their hooks. Never call it from
+// inside a hook or a routine.
 void Reset();
 // Runs one frame that took dtSeconds of unscaled time.
 void Step(double dtSeconds);
-// Adds a stage hook; returns an id for RemoveStageHook.
+// Adds a stage hook; returns an id for RemoveStageHook. Reset removes it.
+// Hooks of one stage run in the order they were added.
 uint64_t AddStageHook(Stage stage, std::function<void()> fn);
+// The same, kept through Reset: for modules (UI toolkit, tweens) that hook
+// themselves in once per process.
+uint64_t AddPersistentStageHook(Stage stage, std::function<void()> fn);
 void RemoveStageHook(uint64_t id);
-// Calls OnApplicationQuit on every behaviour (once) and stops the run.
+// Calls OnApplicationQuit on every behaviour (once), then destroys every
+// object (OnDisable, OnDestroy) and stops the run. A second call does
+// nothing.
 void Shutdown();
 
 }  // namespace Engine
@@ -35,9 +43,10 @@ class FrameDriver {
 };
 class RealTimeDriver : public FrameDriver {
  public:
-  double NextFrame() override;
+  double NextFrame() override;  // at most 1/3 s after a stall
  private:
   int64_t lastNs_ = 0;
+  int64_t deadlineNs_ = 0;
 };
 class VirtualDriver : public FrameDriver {
  public:

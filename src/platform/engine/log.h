@@ -17,8 +17,9 @@ void Warning(fmt::format_string<A...> f, A&&... a) { Warning(std::string_view(fm
 template <typename... A>
 void Error(fmt::format_string<A...> f, A&&... a) { Error(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
 
-// Adds a log file (appended to); stderr stays on.
+// Adds a log file (appended to), replacing an earlier one; stderr stays on.
 void OpenFile(const std::filesystem::path& file);
+void CloseFile();
 // Tests can silence stderr; the file, if any, still receives everything.
 void SetStderrEnabled(bool on);
 

@@ -13,7 +13,9 @@ namespace engine {
 class GameObject;
 class Behaviour;
 
-// A handle that knows when the object behind it is gone.
+// A handle that knows when the object behind it is gone: it turns null as
+// soon as the object is destroyed (not only when its memory goes), so code
+// holding one never acts on an object that is on its way out.
 template <typename T>
 class Ref {
  public:
@@ -48,7 +50,10 @@ class Behaviour {
   // Update order: lower runs first; ties run in creation order.
   virtual int ExecutionOrder() const { return 0; }
 
-  // Hooks.
+  // Hooks. Awake when first active in the hierarchy (at AddComponent on an
+  // active object), OnEnable/OnDisable as the behaviour becomes live or not,
+  // Start in the frame before its first Update. A hook that throws is
+  // logged and the frame goes on.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -59,7 +64,9 @@ class Behaviour {
   virtual void OnDestroy() {}
 
   // Routines run on this behaviour and never outlive it. The routine runs at
-  // once up to its first wait.
+  // once up to its first wait. Like the phone's engine, a routine ends when
+  // its object is deactivated (not when only the behaviour is disabled); on
+  // an inactive or destroyed behaviour nothing starts (an empty handle).
   RoutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(const RoutineHandle& handle);
   void StopAllCoroutines();
@@ -72,6 +79,8 @@ class Behaviour {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  int order_ = 0;              // ExecutionOrder() taken when attached
   uint64_t serial_ = 0;
   std::shared_ptr<int> alive_;
 };
@@ -80,13 +89,17 @@ class GameObject {
  public:
   // A new object at the root of the active scene, or under parent.
   static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
-  // Marks the object (and its children and behaviours) destroyed now; frees
-  // it at the end of the frame. Calling it twice is harmless.
+  // Marks the object (and its children and behaviours) destroyed now: its
+  // handles turn null, its routines end and it gets no more updates. At the
+  // end of the frame its behaviours get OnDisable, then OnDestroy, and the
+  // memory goes. Calling it twice is harmless.
   static void Destroy(GameObject* obj);
   static void Destroy(Behaviour* behaviour);
   // Root objects of the active scene and the surviving ones.
   static std::vector<GameObject*> Roots();
-  static GameObject* Find(const std::string& name);  // first root of that name
+  // The first live root of that name, else the first live object of that
+  // name anywhere (depth first); nullptr when none.
+  static GameObject* Find(const std::string& name);
 
   ~GameObject();
   GameObject(const GameObject&) = delete;
@@ -103,7 +116,8 @@ class GameObject {
   bool IsDestroyed() const { return destroyed_; }
   Ref<GameObject> handle() { return Ref<GameObject>(this, alive_); }
 
-  // Keeps a root object (and what it holds) through scene changes.
+  // Keeps a root object (and what it holds) through scene changes. A child
+  // is first moved to the root (a warning is logged).
   void DontDestroyOnLoad();
   bool survivesSceneChange() const { return dontDestroy_; }
 

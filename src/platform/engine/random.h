@@ -14,9 +14,12 @@ float Range(float minInclusive, float maxInclusive);
 float value();  // [0, 1]
 
 void SetDeterministicSeed(uint64_t seed);
+// Back to real randomness (tests that set a seed undo it).
+void ClearDeterministicSeed();
 bool IsDeterministic();
 
 // A new GUID text "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx" and its hash.
+// Safe to call from any thread.
 std::string NewGuid();
 int32_t GuidHashSeed();     // seed from a new GUID's hash
 int32_t ClockSeed();        // seed from the millisecond tick count

@@ -24,7 +24,10 @@ void Register(const std::string& name, std::function<void()> build);
 bool IsRegistered(const std::string& name);
 // Loads over a few frames; on activation every object of the old scene is
 // destroyed except those marked to survive, then the scene's builder runs.
-// An unknown name logs an error and returns nullptr.
+// Progress rises at the end of each frame and the switch happens at the end
+// of the second one (progress 1, isDone). A later request replaces a
+// pending one; both operations finish with it. An unknown name logs an
+// error and returns nullptr.
 std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 // Switches at the end of the current frame.
 void LoadScene(const std::string& name);

@@ -2,7 +2,11 @@
 // The key-value preferences: int, float and string values under text keys,
 // on one SQLite database in the data folder (WAL, synchronous=FULL, bound
 // parameters only). A set value is readable at once; Save() writes every
-// pending change in one transaction.
+// pending change (sets and deletes) in one transaction. A flush that fails
+// keeps its changes for the next one. Every value has one type: a getter of
+// another type gives its default. The accessors open the default file on
+// first use when nothing was opened. Meant for the main thread; calls from
+// other threads are serialised.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -17,7 +21,7 @@ namespace prefs::PlayerPrefs {
 bool Open(const std::filesystem::path& dbFile);
 // Opens "prefs.sqlite" in engine::Paths::DataDir() unless already open.
 bool EnsureOpen();
-void Close();  // flushes first
+void Close();  // flushes first; the app calls it at quit
 bool IsOpen();
 
 int GetInt(const std::string& key, int defaultValue = 0);
