@@ -1,0 +1,113 @@
+#include "platform/ui/gui.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/time.h"
+#include "platform/ui/internal.h"
+
+namespace gui {
+namespace {
+uint64_t g_uiHook = 0, g_endHook = 0;
+
+void CollectUpdates(Object* o, std::vector<Ref<Component>>& comps, std::vector<Ref<MovieClip>>& clips) {
+  if (auto* mc = o->asMovieClip()) {
+    clips.push_back(mc->handleAs<MovieClip>());
+    return;
+  }
+  auto* c = o->asComponent();
+  if (!c) return;
+  if (o->kind() != ObjectKind::Root) comps.push_back(c->handleAs<Component>());
+  for (int i = 0; i < c->numChildren(); ++i) CollectUpdates(c->GetChildAt(i), comps, clips);
+}
+}  // namespace
+
+UiState& State() {
+  // Never destroyed: objects held by other statics may be dropped at exit
+  // after this would have gone.
+  static UiState* s = new UiState();
+  return *s;
+}
+
+UiState::~UiState() {
+  shuttingDown = true;
+  windows.clear();
+  root.reset();
+  graveyard.clear();
+}
+
+void UpdateFrame() {
+  Root* root = Root::Instance();
+  root->SyncScreenSize();
+  Input::Flush();
+  // Update hooks of everything on stage, windows included, in tree order.
+  std::vector<Ref<Component>> comps;
+  std::vector<Ref<MovieClip>> clips;
+  CollectUpdates(root, comps, clips);
+  for (auto& c : comps)
+    if (Component* comp = c.get(); comp && comp->onStage()) ObjectAccess::Update(comp);
+  TransitionRunner::AdvanceAll();
+  double dt = engine::Time::deltaTime();
+  for (auto& m : clips)
+    if (MovieClip* clip = m.get()) clip->Advance(dt);
+  auto scrolling = State().scrolling;
+  for (auto& l : scrolling)
+    if (List* list = l.get()) ObjectAccess::AdvanceScroll(list, engine::Time::unscaledDeltaTime());
+  std::erase_if(State().scrolling, [](const Ref<List>& l) { return !l || !l->scrolling(); });
+}
+
+void CollectDisposed() {
+  auto& g = State().graveyard;
+  // Freeing an object may bury more (lists' pools): loop until empty.
+  while (!g.empty()) {
+    auto batch = std::move(g);
+    g.clear();
+    batch.clear();
+  }
+}
+
+int LiveObjectCount() { return State().liveObjects; }
+
+void Install() {
+  Uninstall();
+  g_uiHook = engine::Engine::AddStageHook(engine::Stage::Ui, [] { UpdateFrame(); });
+  // The draw stage is the frame's last: what was disposed this frame goes
+  // after everything else of the frame has run.
+  g_endHook = engine::Engine::AddStageHook(engine::Stage::Draw, [] { CollectDisposed(); });
+}
+
+void Uninstall() {
+  if (g_uiHook) engine::Engine::RemoveStageHook(g_uiHook);
+  if (g_endHook) engine::Engine::RemoveStageHook(g_endHook);
+  g_uiHook = g_endHook = 0;
+}
+
+void Reset() {
+  Input::Clear();
+  auto& s = State();
+  // Shown windows are disposed with the root; the others here.
+  while (!s.windows.empty()) {
+    Window* w = s.windows.back().get();
+    w->Dispose();
+    if (!s.windows.empty() && s.windows.back().get() == w) s.windows.pop_back();
+  }
+  if (s.root) {
+    Root* r = s.root.get();
+    for (int i = r->numChildren() - 1; i >= 0; --i) {
+      Object* c = r->GetChildAt(i);
+      if (c == r->topLayer() || c == r->popupLayer() || c == r->modalLayer()) continue;
+      c->Dispose();
+    }
+    r->topLayer()->RemoveChildren();
+    r->popupLayer()->RemoveChildren();
+    CollectDisposed();
+    s.root.reset();
+  }
+  s.playing.clear();
+  s.scrolling.clear();
+  CollectDisposed();
+  Package::RemoveAllPackages();
+  Package::ClearBindings();
+  Config::ResetDefaults();
+  Input::Clear();
+}
+
+}  // namespace gui

@@ -1,0 +1,38 @@
+#pragma once
+// Drives the UI as a player would, for tests and the script runner.
+//
+// Paths run from the root with "/" or "." between names ("withdraw/list"):
+// windows are named after their content item and their content pane is
+// skipped. A bare name (no separator) that is not a child of the root is
+// searched everywhere: the first shown object of that name, topmost first.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gui {
+class Object;
+}
+
+namespace gui::TestDriver {
+
+// The object at path (or found by bare name); null when missing.
+Object* Find(const std::string& pathOrName);
+// Full paths of every shown object named name, topmost first.
+std::vector<std::string> FindAll(const std::string& name);
+// The path from the root to obj ("home/play_btn").
+std::string PathOf(const Object* obj);
+
+// A click at the object's centre through the same hit-testing as a mouse,
+// dispatched at once. False with *error set when the object is missing,
+// hidden, off screen or covered by another object.
+bool Click(const std::string& pathOrName, std::string* error = nullptr);
+// Focuses a text input and types text (replacing what it holds).
+bool Type(const std::string& pathOrName, const std::string& text, std::string* error = nullptr);
+// The object's text (texts, inputs, buttons and labels).
+std::optional<std::string> Text(const std::string& pathOrName, std::string* error = nullptr);
+
+// The tree under path (empty: the root), one object a line, indented:
+// type, name, shown or hidden, position, size, text, controller pages.
+std::string DumpTree(const std::string& path = "", bool shownOnly = false);
+
+}  // namespace gui::TestDriver

@@ -1,0 +1,104 @@
+// The test driver: find by path or name, click with errors, type, read
+// texts, dump the tree.
+#include "gui_fixture.h"
+
+namespace guitest {
+namespace {
+
+const char* kPkg = R"({
+  "name": "td", "id": "td",
+  "items": [
+    { "id": "b0", "name": "btn", "type": "button", "width": 100, "height": 60,
+      "children": [ { "type": "text", "name": "title", "width": 100, "height": 60, "text": "Play" } ] },
+    { "id": "p0", "name": "home", "type": "component", "width": 720, "height": 1280,
+      "controllers": [ { "name": "page", "pages": ["home", "game"] } ],
+      "children": [
+        { "type": "component", "name": "bar", "width": 720, "height": 110,
+          "children": [ { "src": "btn", "name": "play_btn", "x": 10, "y": 10 } ] },
+        { "src": "btn", "name": "play_btn", "x": 300, "y": 600 },
+        { "src": "btn", "name": "hidden_btn", "x": 300, "y": 800, "visible": false },
+        { "src": "btn", "name": "under", "x": 500, "y": 900 },
+        { "type": "graph", "name": "cover", "x": 480, "y": 880, "width": 200, "height": 200 },
+        { "type": "input", "name": "mail", "x": 0, "y": 400, "width": 400, "height": 60, "maxLength": 5 }
+      ] }
+  ] })";
+
+class TestDriverTest : public GuiFixture {
+ protected:
+  void SetUp() override {
+    GuiFixture::SetUp();
+    Load(kPkg);
+    home = Show("td", "home");
+    ASSERT_NE(home, nullptr);
+  }
+  gui::Component* home = nullptr;
+};
+
+TEST_F(TestDriverTest, FindByPathWithEitherSeparator) {
+  gui::Object* a = gui::TestDriver::Find("home/bar/play_btn");
+  EXPECT_NE(a, nullptr);
+  EXPECT_EQ(gui::TestDriver::Find("/home.bar.play_btn"), a);
+  EXPECT_EQ(gui::TestDriver::PathOf(a), "home/bar/play_btn");
+  EXPECT_EQ(gui::TestDriver::Find("home/none"), nullptr);
+}
+
+TEST_F(TestDriverTest, BareNameFindsShownObjectsTopmostFirst) {
+  auto all = gui::TestDriver::FindAll("play_btn");
+  EXPECT_EQ(all, (std::vector<std::string>{"home/play_btn", "home/bar/play_btn"}));
+  EXPECT_EQ(gui::TestDriver::Find("play_btn"), home->GetChild("play_btn"));
+  EXPECT_TRUE(gui::TestDriver::FindAll("hidden_btn").empty());
+}
+
+TEST_F(TestDriverTest, ClickGoesThroughHitTesting) {
+  int clicks = 0;
+  home->GetChild("play_btn")->onClick().Add([&] { ++clicks; });
+  std::string err;
+  EXPECT_TRUE(gui::TestDriver::Click("play_btn", &err)) << err;
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TestDriverTest, ClickErrorsNameTheProblem) {
+  std::string err;
+  EXPECT_FALSE(gui::TestDriver::Click("home/nothing", &err));
+  EXPECT_EQ(err, "no object 'home/nothing'");
+  EXPECT_FALSE(gui::TestDriver::Click("home/hidden_btn", &err));
+  EXPECT_EQ(err, "'home/hidden_btn' is hidden");
+  EXPECT_FALSE(gui::TestDriver::Click("home/under", &err));
+  EXPECT_EQ(err, "'home/under' is covered by 'home/cover'");
+  home->GetChild("under")->SetX(900);
+  EXPECT_FALSE(gui::TestDriver::Click("home/under", &err));
+  EXPECT_NE(err.find("off screen"), std::string::npos);
+}
+
+TEST_F(TestDriverTest, TypeAndText) {
+  std::string err;
+  EXPECT_TRUE(gui::TestDriver::Type("home/mail", "abcdefg", &err)) << err;
+  EXPECT_EQ(gui::TestDriver::Text("home/mail"), "abcde");
+  EXPECT_EQ(gui::TestDriver::Text("home/play_btn"), "Play");
+  EXPECT_FALSE(gui::TestDriver::Type("home/play_btn", "x", &err));
+  EXPECT_EQ(err, "'home/play_btn' is not a text input");
+  EXPECT_FALSE(gui::TestDriver::Text("home/zzz", &err).has_value());
+}
+
+TEST_F(TestDriverTest, DumpShowsTypesStatesTextsAndPages) {
+  std::string tree = gui::TestDriver::DumpTree("home");
+  EXPECT_NE(tree.find("Component \"home\" shown (0,0 720x1280) page=home"), std::string::npos) << tree;
+  EXPECT_NE(tree.find("  Button \"play_btn\" shown (300,600 100x60) text=\"Play\""), std::string::npos) << tree;
+  EXPECT_NE(tree.find("Button \"hidden_btn\" hidden"), std::string::npos);
+  EXPECT_EQ(gui::TestDriver::DumpTree("home", true).find("hidden_btn"), std::string::npos);
+}
+
+TEST_F(TestDriverTest, WindowsAreNamedAfterTheirContent) {
+  class W : public gui::Window {
+   protected:
+    void OnInit() override { SetContentPane(gui::Package::CreateObjectAs<gui::Component>("td", "btn")); }
+  };
+  auto* w = gui::MakeWindow<W>();
+  w->Show();
+  EXPECT_EQ(gui::TestDriver::Find("btn/title"), w->contentPane()->GetChild("title"));
+  EXPECT_EQ(gui::TestDriver::PathOf(w->contentPane()->GetChild("title")), "btn/title");
+  EXPECT_NE(gui::TestDriver::DumpTree().find("Window \"btn\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace guitest
