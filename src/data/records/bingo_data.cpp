@@ -1,0 +1,69 @@
+#include "data/records/bingo_data.h"
+
+#include <algorithm>
+
+#include "data/records/data_mgr.h"
+#include "data/records/saturating.h"
+#include "framework/constant_event.h"
+#include "framework/event_manager.h"
+#include "sdk/debug_utils.h"
+#include "sdk/sdk_mgr.h"
+
+namespace Data {
+
+namespace {
+constexpr int32_t kDefaultMaxCardCount = 6;
+std::function<int32_t()>& MaxCardSource() {
+  static std::function<int32_t()> source;
+  return source;
+}
+}  // namespace
+
+void BingoData::SetMaxCardCountSource(std::function<int32_t()> source) { MaxCardSource() = std::move(source); }
+
+int32_t BingoData::MaxCardCount() {
+  const auto& source = MaxCardSource();
+  return source ? source() : kDefaultMaxCardCount;
+}
+
+void BingoData::SetBingoCard(int32_t count) {
+  bingoCard = count;
+  Tavel::EventManager::TriggerEvent(Constant::Event::OnBingoCardChanged);
+}
+
+void BingoData::AddBingoCard(int32_t count) {
+  bingoCard = std::min(SaturatingAdd(bingoCard, count), MaxCardCount());
+  Tavel::EventManager::TriggerEvent(Constant::Event::OnBingoCardChanged);
+}
+
+void BingoData::CostBingoCard(int32_t count) {
+  bingoCard = SaturatingSub(bingoCard, count);
+  if (GameData* game = DataMgr::Instance().Game) {
+    game->totalCostBingoCard = SaturatingAdd<int64_t>(game->totalCostBingoCard, count);
+  }
+  Tavel::EventManager::TriggerEvent(Constant::Event::OnBingoCardChanged);
+}
+
+int32_t BingoData::GetMaxBingoCard() const {
+  Sdk::AbReader ab = Sdk::SdkMgr::Instance().ReadAb("fun_bingo");
+  if (ab.IsEmpty()) return MaxCardCount();
+  // Content without a readable "card_max_num" keeps the daily reset going
+  // with the home page's maximum.
+  std::optional<int> max = ab.GetInt("card_max_num");
+  if (!max) {
+    Sdk::DebugUtils::Log("BingoData: fun_bingo has no readable card_max_num, using {}", MaxCardCount());
+    return MaxCardCount();
+  }
+  return *max;
+}
+
+void BingoData::ResetData() {
+  SetBingoCard(GetMaxBingoCard());
+  allCardCdTime = 0;
+  addBallCount = DefaultAddBallCount;
+  bingoCardCdTime = 0;
+  freeAddBingoCardCount = DefaultFreeAddBingoCardCount;
+  slotTime = 0;
+}
+
+}  // namespace Data

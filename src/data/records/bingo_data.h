@@ -1,0 +1,50 @@
+#pragma once
+// The bingo card stock and the per-day card counters.
+#include <cstdint>
+#include <functional>
+
+#include "framework/save_game.h"
+
+namespace Data {
+
+class BingoData : public Tavel::SaveGame<BingoData> {
+ public:
+  TAVEL_SAVE_GAME(BingoData)
+
+  static constexpr int64_t DefaultFreeAddBingoCardCount = 20;
+  static constexpr int64_t DefaultAddBallCount = 10;
+
+  int32_t bingoCard = -1;            // stock; -1 not yet given (the home page gives the start count)
+  int64_t bingoCardCdTime = 0;       // network ms at which the next regenerated card is due; 0 none
+  int64_t freeAddBingoCardCount = DefaultFreeAddBingoCardCount;  // ad grants left today
+  bool isUseTripleItems = false;     // each power-up explained once
+  bool isUseAddGoldItems = false;
+  bool isUseMustHitItems = false;
+  bool isUseAnyDaubItems = false;
+  int64_t allCardCdTime = 0;         // end of the day countdown (next local midnight); 0 unset
+  bool isFirstFourCardMode = true;   // the four-card guide is still to be shown
+  int64_t addBallCount = DefaultAddBallCount;  // extra-ball offers left today
+  int32_t slotTime = 0;              // slot spins of the day
+
+  // The three change "OnBingoCardChanged" and do not save.
+  void SetBingoCard(int32_t count);
+  // Capped at the card maximum of the home page.
+  void AddBingoCard(int32_t count);
+  // No check of the stock: the callers make sure there are enough cards.
+  void CostBingoCard(int32_t count);
+  // "card_max_num" of the A/B group "fun_bingo", or the home page's
+  // maximum while the group has no readable value.
+  int32_t GetMaxBingoCard() const;
+  // The card counters' part of the daily reset. Nothing calls it.
+  void ResetData();
+
+  // The home page's card maximum (its SMaxCardCount, 6 until the A/B content
+  // says otherwise). The home page installs its source; until then 6.
+  static void SetMaxCardCountSource(std::function<int32_t()> source);
+  static int32_t MaxCardCount();
+
+  TAVEL_FIELDS(bingoCard, bingoCardCdTime, freeAddBingoCardCount, isUseTripleItems, isUseAddGoldItems,
+               isUseMustHitItems, isUseAnyDaubItems, allCardCdTime, isFirstFourCardMode, addBallCount, slotTime)
+};
+
+}  // namespace Data

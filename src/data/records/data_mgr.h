@@ -1,0 +1,46 @@
+#pragma once
+// Holder of the eight player records: loads them, runs the daily reset and
+// carries the task update that the game-over window calls.
+#include <any>
+
+#include "data/records/bingo_data.h"
+#include "data/records/game_config_data.h"
+#include "data/records/game_data.h"
+#include "data/records/iphone_puzzle_data.h"
+#include "data/records/rate_data.h"
+#include "data/records/reward_data.h"
+#include "data/records/task_data.h"
+#include "data/records/withdraw_data.h"
+#include "framework/singleton.h"
+
+namespace Data {
+
+class DataMgr : public Tavel::Singleton<DataMgr> {
+ public:
+  // The loaded records (owned by the record cache); null until loaded.
+  GameData* Game = nullptr;
+  BingoData* Bingo = nullptr;
+  RewardData* Reward = nullptr;
+  Data::TaskData* TaskData = nullptr;
+  Data::WithdrawData* WithdrawData = nullptr;
+  Data::RateData* RateData = nullptr;
+  Data::IphonePuzzleData* IphonePuzzleData = nullptr;
+  Data::GameConfigData* GameConfigData = nullptr;
+
+  // Loads the switches; a player who never touched a switch has it on
+  // (in memory only). Called by the loading scene.
+  void LoadConfigData();
+  // Loads the other seven records, syncs the day clock, runs a missed daily
+  // reset and listens for the next one. Called once by the main scene.
+  void Load();
+  void UpdateTask();
+  // The daily reset, on "OnNewDayComing" and at load after a day change.
+  void OnNewDay(const std::any& obj);
+
+  ~DataMgr();
+
+ private:
+  bool listening_ = false;
+};
+
+}  // namespace Data

@@ -1,0 +1,48 @@
+#pragma once
+// The player's balances. Coins and dollars (in 1/10000 dollar) are 64-bit;
+// adding stops at the type's limit instead of wrapping. Only the coupon
+// operations save at once; the rest reach storage at the next pause or quit.
+#include <cstdint>
+#include <string>
+
+#include "data/records/reward_value.h"
+#include "framework/save_game.h"
+
+namespace Data {
+
+class RewardData : public Tavel::SaveGame<RewardData> {
+ public:
+  TAVEL_SAVE_GAME(RewardData)
+
+  int64_t gold = 0;
+  int64_t dollar = 0;          // 1/10000 dollar
+  int32_t amazonCard = 0;      // gift-card points
+  int32_t couponCount = 0;     // coupons held
+  int32_t couponCalCount = 0;  // coupons ever added, never decreased
+
+  // "OnGoldChanged".
+  RewardValueResult AddGold(RewardFrom rewardFrom, int64_t value);
+  // Refused (nothing changes, no event) when gold < value.
+  RewardValueResult CostGold(RewardFrom rewardFrom, int64_t value);
+  // "OnDollarChanged".
+  RewardValueResult AddDollar(RewardFrom rewardFrom, int64_t value);
+  RewardValueResult CostDollar(RewardFrom rewardFrom, int64_t value);
+  // Also counts couponCalCount; saves; no event.
+  RewardValueResult AddCoupon(RewardFrom rewardFrom, int32_t value);
+  // Takes the coupons when enough are held; saves either way; no event.
+  RewardValueResult CostCoupon(RewardFrom rewardFrom, int32_t value);
+  // "OnAmazonCardChanged"; no save.
+  void AddAmazonCard(int32_t card);
+
+  bool HasGold(int64_t value) const { return gold >= value; }
+  bool HasDollar(int64_t value) const { return dollar >= value; }
+  bool HasAmazonCard(int32_t card) const { return amazonCard >= card; }
+
+  std::string GetGoldStr() const;       // "1,234,567"
+  std::string GetDollarStr() const;     // "$1.500"
+  std::string GetAmazonCardStr() const;  // "12"
+
+  TAVEL_FIELDS(gold, dollar, amazonCard, couponCount, couponCalCount)
+};
+
+}  // namespace Data

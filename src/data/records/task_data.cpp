@@ -1,0 +1,101 @@
+#include "data/records/task_data.h"
+
+#include <fmt/format.h>
+
+#include "data/records/game_date_mgr.h"
+#include "platform/engine/log.h"
+
+namespace Data {
+
+namespace {
+TaskData::TaskRewardSource& RewardSource() {
+  static TaskData::TaskRewardSource source;
+  return source;
+}
+}  // namespace
+
+std::string TaskDetail::ToString() const {
+  return fmt::format("TaskDetail{{index={}, ctlStatus={}, max={}, taskStatus={}, }}", index, ctlStatus, max,
+                     taskStatus);
+}
+
+void TaskData::SetTaskRewardSource(TaskRewardSource source) { RewardSource() = std::move(source); }
+
+std::string TaskData::GetNowTime() {
+  engine::WallClock::LocalTime now = GameDateMgr::Instance().GetCurDateTime();
+  return fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day);
+}
+
+bool TaskData::IsEmpty() const {
+  bool blank = !taskTime || taskTime->find_first_not_of(" \t\r\n") == std::string::npos;
+  return blank || !taskList;
+}
+
+void TaskData::Check() {
+  // A stored list shorter than four (not one the game wrote) counts as none.
+  bool shortList = taskList && taskList->size() < static_cast<size_t>(kTaskCount);
+  if (IsEmpty() || shortList || *taskTime != GetNowTime()) {
+    CreateNew();
+    Save();
+  }
+}
+
+void TaskData::CreateNew() {
+  taskTime = GetNowTime();
+  playRoundCount = 0;
+  std::vector<UI::Task::TaskVisData> rewards;
+  if (RewardSource()) rewards = RewardSource()();
+  if (rewards.size() < static_cast<size_t>(kTaskCount)) {
+    engine::Log::Warning("TaskData: {} task rewards given for {} tasks", rewards.size(), kTaskCount);
+    rewards.resize(kTaskCount);
+  }
+  static constexpr int32_t kIds[kTaskCount] = {TASK1, TASK2, TASK3, TASK4};
+  static constexpr int32_t kMax[kTaskCount] = {TASK1_MAX, TASK2_MAX, TASK3_MAX, TASK4_MAX};
+  taskList.emplace();
+  for (int i = 0; i < kTaskCount; ++i) {
+    TaskDetail task;
+    task.index = i;
+    task.ctlStatus = kIds[i];
+    task.max = kMax[i];
+    task.currentProgress = 0;
+    task.taskStatus = NOT_FINISH;
+    task.taskVisData = rewards[static_cast<size_t>(i)];
+    taskList->push_back(task);
+  }
+}
+
+void TaskData::Update() {
+  if (!taskList || taskList->size() < static_cast<size_t>(kTaskCount)) {
+    engine::Log::Warning("TaskData: no four tasks to update, making today's");
+    CreateNew();
+  }
+  std::vector<TaskDetail>& tasks = *taskList;
+  int32_t n = playRoundCount + 1;
+  playRoundCount = n;
+  auto advance = [&](TaskDetail& task) {
+    task.currentProgress = n;
+    if (task.taskStatus == NOT_FINISH && n >= task.max) task.taskStatus = CLAIM;
+  };
+  if (n <= 1) {
+    tasks[0].currentProgress = 1;
+    if (tasks[0].taskStatus == NOT_FINISH) tasks[0].taskStatus = CLAIM;
+  } else if (n <= 3) {
+    advance(tasks[1]);
+  } else if (n <= 5) {
+    advance(tasks[2]);
+  } else if (n <= 15) {
+    advance(tasks[3]);
+  }
+  for (size_t i = 1; i < tasks.size(); ++i) tasks[i].currentProgress = n;
+  Save();
+}
+
+std::string TaskData::ToString() const {
+  std::string text = "TaskData{taskTime=" + taskTime.value_or("null") + "taskList=";
+  if (taskList) {
+    for (const TaskDetail& task : *taskList) text += task.ToString();
+  }
+  return text + "}";
+}
+
+}  // namespace Data

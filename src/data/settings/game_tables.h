@@ -1,0 +1,205 @@
+#pragma once
+// The tables of the round and its rewards: game, slot and task configuration
+// per withdraw version, the tutorial layouts, the reward tiers, the power-up
+// weights and the slot items. Tables of one group share their columns.
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+
+#include "data/settings/settings_table.h"
+
+namespace AppSettings {
+
+// Row 1 is the game configuration of a withdraw version.
+template <int Version>
+struct GameConfigSettingT : TabRow<GameConfigSettingT<Version>> {
+  using S = GameConfigSettingT;
+  int32_t Id = 0;
+  float FirstFormGrid = 0;
+  float SecondFormGrid = 0;
+  float CoinGridWeight = 0;
+  float DollarGridWeight = 0;
+  float TripleRewardWeight = 0;
+  float TwoCardsWeight = 0;
+  float FourCardsWeight = 0;
+  float ExpectedDollarA = 0;
+  float ExpectedCoinB = 0;
+  int64_t ExpectedCoinC = 0;
+  float DollarMaxSwitch = 0;
+  int64_t CoinMaxSwitch = 0;
+  float InitialCoinH = 0;
+  float InitialDollarH = 0;
+  int32_t AmazonMaxSwitch = 0;
+  float DollarOutLimit = 0;
+  float RandomDaubWeight = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Col("Id", &S::Id), Col("FirstFormGrid", &S::FirstFormGrid),
+                      Col("SecondFormGrid", &S::SecondFormGrid), Col("CoinGridWeight", &S::CoinGridWeight),
+                      Col("DollarGridWeight", &S::DollarGridWeight), Col("TripleRewardWeight", &S::TripleRewardWeight),
+                      Col("TwoCardsWeight", &S::TwoCardsWeight), Col("FourCardsWeight", &S::FourCardsWeight),
+                      Col("ExpectedDollarA", &S::ExpectedDollarA), Col("ExpectedCoinB", &S::ExpectedCoinB),
+                      Col("ExpectedCoinC", &S::ExpectedCoinC), Col("DollarMaxSwitch", &S::DollarMaxSwitch),
+                      Col("CoinMaxSwitch", &S::CoinMaxSwitch), Col("InitialCoinH", &S::InitialCoinH),
+                      Col("InitialDollarH", &S::InitialDollarH), Col("AmazonMaxSwitch", &S::AmazonMaxSwitch),
+                      Col("DollarOutLimit", &S::DollarOutLimit), Col("RandomDaubWeight", &S::RandomDaubWeight)};
+  }
+};
+using GameConfig1Setting = GameConfigSettingT<1>;
+using GameConfig2Setting = GameConfigSettingT<2>;
+using GameConfig3Setting = GameConfigSettingT<3>;
+
+// Row 1 is the slot configuration of a withdraw version.
+template <int Version>
+struct SlotConfigSettingT : TabRow<SlotConfigSettingT<Version>> {
+  using S = SlotConfigSettingT;
+  int32_t Id = 0;
+  float SlotCoinA = 0;
+  float SlotCoinB = 0;
+  float SlotDollarA = 0;
+  float SlotDollarB = 0;
+  float SlotCoinK = 0;
+  float SlotDollarK = 0;
+  float SlotDollarMax = 0;
+  float SlotDollarDouble = 0;
+  int32_t GuideSlotDollar1 = 0;
+  int32_t GuideSlotCoin2 = 0;
+  int32_t GuideSlotDollar3 = 0;
+  int32_t GuideSlotUp1 = 0;
+  int32_t GuideSlotUp2 = 0;
+  int32_t GuideSlotUp3 = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Col("Id", &S::Id), Col("SlotCoinA", &S::SlotCoinA), Col("SlotCoinB", &S::SlotCoinB),
+                      Col("SlotDollarA", &S::SlotDollarA), Col("SlotDollarB", &S::SlotDollarB),
+                      Col("SlotCoinK", &S::SlotCoinK), Col("SlotDollarK", &S::SlotDollarK),
+                      Col("SlotDollarMax", &S::SlotDollarMax), Col("SlotDollarDouble", &S::SlotDollarDouble),
+                      Col("GuideSlotDollar1", &S::GuideSlotDollar1), Col("GuideSlotCoin2", &S::GuideSlotCoin2),
+                      Col("GuideSlotDollar3", &S::GuideSlotDollar3), Col("GuideSlotUp1", &S::GuideSlotUp1),
+                      Col("GuideSlotUp2", &S::GuideSlotUp2), Col("GuideSlotUp3", &S::GuideSlotUp3)};
+  }
+};
+using SlotConfig1Setting = SlotConfigSettingT<1>;
+using SlotConfig2Setting = SlotConfigSettingT<2>;
+using SlotConfig3Setting = SlotConfigSettingT<3>;
+
+// Row 1 is the daily-task configuration (version 1 reads table 1, the
+// others table 2).
+template <int Version>
+struct TaskConfigSettingT : TabRow<TaskConfigSettingT<Version>> {
+  using S = TaskConfigSettingT;
+  int32_t Id = 0;
+  float FirstTask1 = 0;
+  float FirstTask2 = 0;
+  float FirstTask3 = 0;
+  float FirstTask4 = 0;
+  float Task1Ratio = 0;
+  float Task2Ratio = 0;
+  float Task3Ratio = 0;
+  float Task4Ratio = 0;
+  float MissionCoinSwitch = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Col("Id", &S::Id), Col("FirstTask1", &S::FirstTask1), Col("FirstTask2", &S::FirstTask2),
+                      Col("FirstTask3", &S::FirstTask3), Col("FirstTask4", &S::FirstTask4),
+                      Col("Task1Ratio", &S::Task1Ratio), Col("Task2Ratio", &S::Task2Ratio),
+                      Col("Task3Ratio", &S::Task3Ratio), Col("Task4Ratio", &S::Task4Ratio),
+                      Col("MissionCoinSwitch", &S::MissionCoinSwitch)};
+  }
+};
+using TaskConfig1Setting = TaskConfigSettingT<1>;
+using TaskConfig2Setting = TaskConfigSettingT<2>;
+
+// One cell of a tutorial card. Tag 1x: first stage, 2x: second stage.
+template <int Tag>
+struct StageSettingT : TabRow<StageSettingT<Tag>> {
+  using S = StageSettingT;
+  int32_t Id = 0;
+  int32_t Card = 0;
+  int32_t Number = 0;
+  int32_t Column = 0;
+  int32_t Row = 0;
+  int32_t RewardType = 0;
+  int64_t UnitReward = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Col("Id", &S::Id),         Col("Card", &S::Card),
+                      Col("Number", &S::Number), Col("Column", &S::Column),
+                      Col("Row", &S::Row),       Col("RewardType", &S::RewardType),
+                      Col("UnitReward", &S::UnitReward)};
+  }
+};
+using FirstStage1Setting = StageSettingT<11>;
+using FirstStage2Setting = StageSettingT<12>;
+using SecondStage1Setting = StageSettingT<21>;
+using SecondStage2Setting = StageSettingT<22>;
+
+// A reward tier of the reward cells: Type 1 coins, 2 dollars.
+template <int Version>
+struct RewardConfigSettingT : TabRow<RewardConfigSettingT<Version>> {
+  using S = RewardConfigSettingT;
+  int32_t Id = 0;
+  int64_t HaveValue = 0;
+  int32_t Type = 0;
+  int64_t UnitReward = 0;
+  int32_t Min = 0;
+  int32_t Max = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Col("Id", &S::Id),   Col("HaveValue", &S::HaveValue), Col("Type", &S::Type),
+                      Col("UnitReward", &S::UnitReward), Col("Min", &S::Min),             Col("Max", &S::Max)};
+  }
+};
+using RewardConfig1Setting = RewardConfigSettingT<1>;
+using RewardConfig2Setting = RewardConfigSettingT<2>;
+using RewardConfig3Setting = RewardConfigSettingT<3>;
+
+// Power-up draw weights (an integer weight, unlike the slot items).
+struct ItemsConfigSetting : TabRow<ItemsConfigSetting> {
+  using S = ItemsConfigSetting;
+  int32_t Id = 0;
+  int32_t Weight = 0;
+  int32_t Type = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Col("Id", &S::Id), Col("Weight", &S::Weight), Col("Type", &S::Type)};
+  }
+};
+
+// A slot machine item with its float weight; Type 1..7 is its kind.
+template <int Tag>
+struct SlotItemConfigSettingT : TabRow<SlotItemConfigSettingT<Tag>> {
+  using S = SlotItemConfigSettingT;
+  int32_t Id = 0;
+  float Weight = 0;
+  int32_t Num = 0;
+  int32_t Type = 0;
+  static constexpr auto Columns() {
+    return std::tuple{Col("Id", &S::Id), Col("Weight", &S::Weight), Col("Num", &S::Num), Col("Type", &S::Type)};
+  }
+};
+using SlotItemConfig1Setting = SlotItemConfigSettingT<1>;
+using SlotItemConfig2Setting = SlotItemConfigSettingT<2>;
+using SlotItemConfigAbSetting = SlotItemConfigSettingT<3>;
+
+#define BINGO_SETTINGS_TABLE(TableName)                                                  \
+  class TableName##Settings : public SettingsTable<TableName##Settings, TableName##Setting> { \
+   public:                                                                               \
+    static constexpr std::string_view Name = #TableName;                                 \
+  }
+
+BINGO_SETTINGS_TABLE(GameConfig1);
+BINGO_SETTINGS_TABLE(GameConfig2);
+BINGO_SETTINGS_TABLE(GameConfig3);
+BINGO_SETTINGS_TABLE(SlotConfig1);
+BINGO_SETTINGS_TABLE(SlotConfig2);
+BINGO_SETTINGS_TABLE(SlotConfig3);
+BINGO_SETTINGS_TABLE(TaskConfig1);
+BINGO_SETTINGS_TABLE(TaskConfig2);
+BINGO_SETTINGS_TABLE(FirstStage1);
+BINGO_SETTINGS_TABLE(FirstStage2);
+BINGO_SETTINGS_TABLE(SecondStage1);
+BINGO_SETTINGS_TABLE(SecondStage2);
+BINGO_SETTINGS_TABLE(RewardConfig1);
+BINGO_SETTINGS_TABLE(RewardConfig2);
+BINGO_SETTINGS_TABLE(RewardConfig3);
+BINGO_SETTINGS_TABLE(ItemsConfig);
+BINGO_SETTINGS_TABLE(SlotItemConfig1);
+BINGO_SETTINGS_TABLE(SlotItemConfig2);
+BINGO_SETTINGS_TABLE(SlotItemConfigAb);
+
+}  // namespace AppSettings

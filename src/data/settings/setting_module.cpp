@@ -1,0 +1,43 @@
+#include "data/settings/setting_module.h"
+
+#include <fmt/format.h>
+
+#include "data/settings/settings_error.h"
+#include "framework/utils/string_util.h"
+#include "platform/resources/resources.h"
+
+namespace AppSettings {
+
+using Tavel::StringUtil::WithoutExtension;
+
+SettingModule& SettingModule::Instance() {
+  static SettingModule instance;
+  return instance;
+}
+
+std::shared_ptr<TabFile> SettingModule::Get(const std::string& path, bool useCache) {
+  SettingModule& module = Instance();
+  if (useCache) {
+    auto it = module.cache_.find(path);
+    if (it != module.cache_.end()) return it->second;
+  }
+  std::optional<std::string> text = module.LoadSetting(path);
+  if (!text) throw SettingsException(fmt::format("Setting file not found: Setting/{}", WithoutExtension(path)));
+  auto file = std::make_shared<TabFile>(TabFile::Parse(*text));
+  module.cache_[path] = file;
+  return file;
+}
+
+void SettingModule::Release(const std::string& path, const std::shared_ptr<TabFile>& file) {
+  if (!file) return;
+  SettingModule& module = Instance();
+  auto it = module.cache_.find(path);
+  if (it != module.cache_.end() && it->second == file) module.cache_.erase(it);
+  file->Release();
+}
+
+std::optional<std::string> SettingModule::LoadSetting(const std::string& path) {
+  return resources::LoadText("Setting/" + WithoutExtension(path));
+}
+
+}  // namespace AppSettings

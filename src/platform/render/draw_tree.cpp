@@ -1,0 +1,251 @@
+#include "platform/render/draw_tree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "platform/render/canvas.h"
+#include "platform/render/icons.h"
+#include "platform/render/text.h"
+#include "platform/render/theme.h"
+#include "platform/ui/gui.h"
+
+namespace render {
+namespace {
+
+using gui::Rgba;
+
+gui::Rect LocalBox(const gui::Object& o) { return {0, 0, o.width(), o.height()}; }
+
+// The axis-aligned box in root coordinates that holds r under t.
+gui::Rect Bounds(const gui::Affine& t, const gui::Rect& r) {
+  const gui::Vec2 p[4] = {t.Apply({r.x, r.y}), t.Apply({r.x + r.width, r.y}), t.Apply({r.x, r.y + r.height}),
+                          t.Apply({r.x + r.width, r.y + r.height})};
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const auto& q : p) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Unrotated(const gui::Affine& t) {
+  return std::abs(t.b) < 1e-4f && std::abs(t.c) < 1e-4f && t.a > 0 && t.d > 0;
+}
+
+void WarnUnknownIcon(const std::string& name) {
+  static std::set<std::string> warned;
+  if (warned.insert(name).second) engine::Log::Warning("render: unknown icon \"{}\"", name);
+}
+
+void Icon(Canvas& c, const std::string& name, const gui::Rect& box, Rgba color, std::optional<Rgba> accent) {
+  if (name.empty()) return;
+  if (DrawIcon(c, name, box, color, accent)) return;
+  WarnUnknownIcon(name);
+  // Shows the fault on screen without breaking the layout.
+  c.StrokeRoundRect(box, 6, 3, Rgba{255, 0, 255, 255});
+}
+
+std::optional<Rgba> Accent(const gui::ColorValue& v) {
+  if (v.empty()) return std::nullopt;
+  return v.rgba();
+}
+
+void DrawGraph(Canvas& c, const gui::Graph& g) {
+  const RenderStyle& st = Style();
+  const gui::Rect box = LocalBox(g);
+  const std::string& fillName = g.fillColor().spec();  // a theme name, a hex colour, or empty
+  Rgba fill = g.fillColor().rgba();
+  const bool round = g.shape() == gui::GraphShape::RoundRect;
+  const float radius = round ? g.cornerRadius() : 0;
+  if (g.shape() == gui::GraphShape::Empty) {
+    // An empty graph is a hit area or a holder: draws nothing.
+  } else {
+    auto edgeIt = st.edges.find(fillName);
+    std::optional<Rgba> edge;
+    if (edgeIt != st.edges.end()) edge = gui::Theme::Color(edgeIt->second);
+    const bool wasGrayed = c.grayed();
+    if (edge && wasGrayed) {
+      // Greyed buttons take the house's disabled colours rather than grey.
+      fill = gui::Theme::Color(st.disabledFill);
+      auto dis = st.edges.find(st.disabledFill);
+      edge = dis != st.edges.end() ? gui::Theme::Color(dis->second) : fill;
+      c.SetGrayed(false);
+    }
+    if (st.shadowFor.count(fillName)) {
+      const Rgba shadow = gui::Theme::Color(st.shadowColor);
+      const gui::Rect sb{box.x + st.shadowX, box.y + st.shadowY, box.width, box.height};
+      if (g.shape() == gui::GraphShape::Ellipse) c.FillEllipse(sb, shadow, st.shadowSoftness);
+      else c.FillRoundRect(sb, radius, shadow, shadow, st.shadowSoftness);
+    }
+    // Under a stroke the fill stops half way into the band, so no sliver of
+    // it shows past the stroke's soft outer edge when the screen is scaled.
+    const float inset = g.strokeWidth() > 0 ? std::min(g.strokeWidth() / 2, std::min(box.width, box.height) / 4) : 0;
+    const gui::Rect fillBox{box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset};
+    const float fillRadius = std::max(0.0f, radius - inset);
+    if (inset > 0) {
+      if (g.shape() == gui::GraphShape::Ellipse) c.FillEllipse(fillBox, fill);
+      else c.FillRoundRect(fillBox, fillRadius, fill);
+    } else if (g.shape() == gui::GraphShape::Ellipse) {
+      if (edge) {
+        const float e = std::min(st.edgeHeight, box.height * 0.08f);
+        c.FillEllipse(box, *edge);
+        c.FillEllipse({box.x, box.y, box.width, box.height - e}, fill);
+      } else {
+        c.FillEllipse(box, fill);
+      }
+    } else if (edge && box.height > st.edgeHeight * 2) {
+      // A raised button: the darker edge shows below the face, with a soft
+      // shine on the upper half.
+      const float e = st.edgeHeight;
+      c.FillRoundRect(box, radius, *edge);
+      const gui::Rect face{box.x, box.y, box.width, box.height - e};
+      c.FillRoundRect(face, radius, fill);
+      if (st.gloss > 0) {
+        const Rgba shine{255, 255, 255, static_cast<uint8_t>(std::lround(255 * st.gloss))};
+        const float inset = std::min(radius * 0.35f + 4, face.width / 4);
+        const gui::Rect sb{face.x + inset, face.y + 4, face.width - 2 * inset, face.height * 0.42f};
+        c.FillRoundRect(sb, std::min(radius, sb.height / 2), shine);
+      }
+    } else {
+      c.FillRoundRect(box, radius, fill);
+    }
+    if (g.strokeWidth() > 0) {
+      const Rgba stroke = g.strokeColor().rgba();
+      if (g.shape() == gui::GraphShape::Ellipse) c.StrokeEllipse(box, g.strokeWidth(), stroke);
+      else c.StrokeRoundRect(box, radius, g.strokeWidth(), stroke);
+    }
+    c.SetGrayed(wasGrayed);
+  }
+}
+
+void DrawImage(Canvas& c, const gui::Image& img) {
+  if (img.flipX()) c.SetTransform(c.transform() * gui::Affine{-1, 0, 0, 1, img.width(), 0});
+  Icon(c, img.iconName(), LocalBox(img), img.color().rgba(), Accent(img.accentColor()));
+}
+
+void DrawLoader(Canvas& c, const gui::Loader& l) {
+  if (!l.hasImage()) return;
+  const Rgba color = l.color().empty() ? l.imageColor().rgba() : l.color().rgba();
+  Icon(c, l.imageIcon(), l.contentRect(), color, Accent(l.imageAccent()));
+}
+
+void DrawMovieClip(Canvas& c, const gui::MovieClip& m) {
+  const auto& frames = m.frames();
+  if (frames.empty()) return;
+  const gui::MovieFrame& f = frames[static_cast<size_t>(std::clamp(m.frame(), 0, int(frames.size()) - 1))];
+  const float w = m.width() * f.scale, h = m.height() * f.scale;
+  c.SetAlpha(c.alpha() * f.alpha);
+  Icon(c, f.icon, {(m.width() - w) / 2, (m.height() - h) / 2, w, h}, f.color.rgba(), std::nullopt);
+}
+
+void DrawText(Canvas& c, const gui::TextField& t) {
+  const auto* input = t.kind() == gui::ObjectKind::TextInput ? static_cast<const gui::TextInput*>(&t) : nullptr;
+  std::string text = t.text();
+  Rgba color = t.color().rgba();
+  if (text.empty() && input) {
+    text = input->promptText();
+    color.a = static_cast<uint8_t>(color.a / 2);  // the prompt is dimmed
+  }
+  const bool caret = input && input->focused() && std::fmod(engine::Time::unscaledTime(), 1.0f) < 0.5f;
+  if (text.empty() && !caret) return;
+
+  TextStyle style;
+  style.size = t.fontSize();
+  style.bold = t.bold();
+  style.font = t.font();
+  style.lineSpacing = t.lineSpacing();
+  if (t.outlineWidth() > 0) {
+    style.outline = t.outlineWidth() * (gui::Config::enhancedOutline() ? Style().enhancedOutlineScale : 1.0f);
+  }
+  gui::Rect box = LocalBox(t);
+  // Unrotated text is laid out in screen pixels at its drawn size, so it
+  // stays sharp when scaled (a window popping in, a loader fitting a
+  // component).
+  const gui::Affine tr = c.transform();
+  if (Unrotated(tr) && (std::abs(tr.a - 1) > 0.01f || std::abs(tr.d - 1) > 0.01f)) {
+    box = {tr.tx, tr.ty, box.width * tr.a, box.height * tr.d};
+    style.size *= tr.d;
+    style.outline *= tr.d;
+    style.lineSpacing *= tr.d;
+    c.SetTransform({});
+  }
+  std::vector<std::string> lines;
+  if (t.autoSize() == gui::AutoSize::Shrink) {
+    const float fitted = FitSize(text, style, box.width, box.height);
+    style.outline *= fitted / style.size;
+    style.size = fitted;
+    lines = BreakLines(text, style, 0);
+  } else {
+    const bool wrap = !t.singleLine() && t.autoSize() != gui::AutoSize::Both && box.width > 0;
+    lines = BreakLines(text, style, wrap ? box.width : 0);
+  }
+  const Rgba outlineColor = t.outlineColor().rgba();
+  DrawLines(c, lines, box, style, t.align(), t.verticalAlign(), color, outlineColor);
+
+  if (caret) {
+    const std::string last = t.text().empty() ? std::string() : lines.back();
+    const float lw = LineWidth(last, style);
+    float x = box.x;
+    if (t.align() == gui::AlignH::Center) x = box.x + (box.width + lw) / 2;
+    else if (t.align() == gui::AlignH::Right) x = box.x + box.width;
+    else x = box.x + lw;
+    const int lh = LineHeight(style);
+    const float total = lines.size() * lh + (lines.size() - 1) * style.lineSpacing;
+    float y = box.y + total - lh;
+    if (t.verticalAlign() == gui::AlignV::Middle) y += (box.height - total) / 2;
+    if (t.verticalAlign() == gui::AlignV::Bottom) y += box.height - total;
+    c.FillRect({x + 1, y + lh * 0.1f, std::max(2.0f, style.size / 15), lh * 0.8f}, t.color().rgba());
+  }
+}
+
+}  // namespace
+
+void DrawObject(Canvas& c, const gui::Object& obj, bool grayed) {
+  if (!obj.IsShown()) return;
+  const float alpha = obj.WorldAlpha();
+  if (alpha <= 0.002f) return;  // children multiply it: all invisible
+  grayed = grayed || obj.grayed();
+  const gui::Affine t = obj.WorldTransform();
+  auto* self = const_cast<gui::Object*>(&obj);  // typed access only; nothing changes
+  gui::Component* comp = self->asComponent();
+  const gui::Rect bounds = Bounds(t, LocalBox(obj));
+
+  c.SetTransform(t);
+  c.SetAlpha(alpha);
+  c.SetGrayed(grayed);
+  if (!comp || obj.kind() == gui::ObjectKind::Loader) {
+    if (c.Visible(bounds)) {
+      switch (obj.kind()) {
+        case gui::ObjectKind::Graph: DrawGraph(c, static_cast<const gui::Graph&>(obj)); break;
+        case gui::ObjectKind::Image: DrawImage(c, static_cast<const gui::Image&>(obj)); break;
+        case gui::ObjectKind::Text:
+        case gui::ObjectKind::TextInput: DrawText(c, static_cast<const gui::TextField&>(obj)); break;
+        case gui::ObjectKind::Loader: DrawLoader(c, static_cast<const gui::Loader&>(obj)); break;
+        case gui::ObjectKind::MovieClip: DrawMovieClip(c, static_cast<const gui::MovieClip&>(obj)); break;
+        default: break;
+      }
+    }
+  }
+  if (!comp) return;
+  const auto* list = obj.kind() == gui::ObjectKind::List ? static_cast<const gui::List*>(&obj) : nullptr;
+  const bool clip = list && list->overflow() != gui::Overflow::Visible;
+  if (clip) {
+    c.PushClip(bounds);
+    if (c.ClippedAway()) {
+      c.PopClip();
+      return;
+    }
+  }
+  for (int i = 0; i < comp->numChildren(); ++i)
+    if (const gui::Object* child = comp->GetChildAt(i)) DrawObject(c, *child, grayed);
+  if (clip) c.PopClip();
+}
+
+void DrawTree(Canvas& c) { DrawObject(c, *gui::Root::Instance(), false); }
+
+}  // namespace render

@@ -1,0 +1,130 @@
+#pragma once
+// The records tests' world: a clean engine, the real preferences database
+// in a temporary folder, a virtual device clock in a chosen zone, the SDK's
+// desktop proxy (or a phone SDK double), the shipped tables, and fresh
+// data managers. Restart() is the next run of the game on the same data.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/data_test_support.h"
+#include "data/records/data_mgr.h"
+#include "data/records/game_date_mgr.h"
+#include "framework/event_manager.h"
+#include "framework/save_game.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/wall_clock.h"
+#include "platform/prefs/prefs.h"
+#include "sdk/proxy/sdk_default_proxy.h"
+#include "sdk/sdk_mgr.h"
+#include "support/temp_data_dir.h"
+#include "support/virtual_clock.h"
+
+namespace datatest {
+
+// The phone's SDK as the tests need it: the desktop proxy's answers, but an
+// install that may be an upgrade.
+class PhoneSdk : public Sdk::proxy::SdkDefaultProxy {
+ public:
+  static inline bool updateUser = false;
+  bool IsUpdateUser() override { return updateUser; }
+};
+
+// Counts the raises of one event while alive.
+class EventCounter {
+ public:
+  explicit EventCounter(std::string key) : key_(std::move(key)) {
+    Tavel::EventManager::AddListener(key_, Tavel::CallBackFunc(this, &EventCounter::On));
+  }
+  ~EventCounter() { Tavel::EventManager::RemoveListener(key_, Tavel::CallBackFunc(this, &EventCounter::On)); }
+  int count() const { return count_; }
+  void On(const std::any&) { ++count_; }
+
+ private:
+  std::string key_;
+  int count_ = 0;
+};
+
+// Local wall time of a zone to UTC ms (the zone must be set).
+inline int64_t Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+  return engine::WallClock::FromLocal(year, month, day, hour, minute, second);
+}
+
+class RecordsTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kZone = "Europe/Berlin";
+
+  void SetUp() override {
+    clock_.SetTimeZone(kZone);
+    clock_.SetDeviceTime(Local(2024, 3, 1, 12, 0, 0));
+    engine::Log::SetStderrEnabled(false);
+    StartRun(false);
+  }
+
+  void TearDown() override {
+    EndRun();
+    engine::Log::Capture(false);
+    engine::Log::SetStderrEnabled(true);
+    Sdk::proxy::SdkDefaultProxy::ClearAbContent();
+    Data::TaskData::SetTaskRewardSource(nullptr);
+    Data::BingoData::SetMaxCardCountSource(nullptr);
+  }
+
+  // A new run of the game on the stored data; onPhone: the Android
+  // platform with PhoneSdk.
+  void Restart(bool onPhone = false) {
+    EndRun();
+    StartRun(onPhone);
+  }
+
+  void StartRun(bool onPhone) {
+    engine::Engine::Reset();
+    Tavel::EventManager::RemoveAllListener();
+    Data::DataMgr::ResetInstanceForTests();
+    Data::GameDateMgr::ResetInstanceForTests();
+    ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
+    Sdk::SdkMgr::Instance().Reset();
+    if (onPhone) {
+      engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+      Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<PhoneSdk>(); });
+    } else {
+      engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+    }
+    Sdk::SdkMgr::Instance().OnGameInit();
+    Data::TaskData::SetTaskRewardSource([] {
+      using Constant::RewardType;
+      return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
+                                                {2000, true, RewardType::RewardTypeGold},
+                                                {5000, true, RewardType::RewardTypeGold},
+                                                {10000, true, RewardType::RewardTypeGold}};
+    });
+  }
+
+  void EndRun() {
+    Tavel::EventManager::RemoveAllListener();
+    Data::DataMgr::ResetInstanceForTests();
+    Data::GameDateMgr::ResetInstanceForTests();
+    Sdk::SdkMgr::Instance().Reset();
+    engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+    engine::Engine::Reset();
+    prefs::PlayerPrefs::Close();
+  }
+
+  static Data::DataMgr& Mgr() { return Data::DataMgr::Instance(); }
+  static Tavel::SaveGameManager& Cache() { return *Tavel::SaveGameManager::Instance(); }
+  // The text stored for a record, as the preferences hold it.
+  template <typename T>
+  static std::string Stored() {
+    return prefs::PlayerPrefs::GetString(Tavel::SaveGame<T>::KEY());
+  }
+
+  testsupport::TempDataDir dir_;
+  testsupport::VirtualClock clock_;
+  ShippedAssets tables_;
+};
+
+}  // namespace datatest

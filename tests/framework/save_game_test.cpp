@@ -1,0 +1,241 @@
+// Records stored as JSON in the preferences: format, cache, saving, and
+// what happens to a stored text that cannot be read.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/save_game.h"
+#include "platform/engine/log.h"
+#include "platform/prefs/prefs.h"
+#include "platform/prefs/store.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+namespace PlayerPrefs = prefs::PlayerPrefs;
+using Tavel::SaveGameManager;
+
+enum class Kind { None = 0, Gold = 1, Cash = 2 };
+
+struct Detail {
+  int id = 0;
+  std::string email;
+  double amount = 0;
+  TAVEL_FIELDS(id, email, amount)
+};
+
+class TestRecord : public Tavel::SaveGame<TestRecord> {
+ public:
+  TAVEL_SAVE_GAME(TestRecord)
+  int level = 1;
+  int64_t gold = 100;
+  int64_t dollars = 0;
+  float volume = 0.3f;
+  bool soundOn = true;
+  std::string name = "player";
+  Kind kind = Kind::Gold;
+  std::vector<Detail> datas;
+  std::map<int, int> countById;
+  std::optional<int> lastDay;
+  TAVEL_FIELDS(level, gold, dollars, volume, soundOn, name, kind, datas, countById, lastDay)
+};
+
+class OtherRecord : public Tavel::SaveGame<OtherRecord> {
+ public:
+  TAVEL_SAVE_GAME(OtherRecord)
+  int count = 5;
+  TAVEL_FIELDS(count)
+};
+
+class SaveGameTest : public testsupport::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    PlayerPrefs::Close();  // opens again in this test's data folder
+  }
+  void TearDown() override {
+    PlayerPrefs::Close();
+    engine::Log::Capture(false);
+    EngineFixture::TearDown();
+  }
+  // What the database file holds now, read through its own connection.
+  std::optional<std::string> OnDisk(const std::string& key) {
+    auto opened = prefs::Store::Open(dataDir / "prefs.sqlite");
+    if (opened.outcome != prefs::Store::Outcome::Ok) return std::nullopt;
+    auto it = opened.values.find(key);
+    if (it == opened.values.end()) return std::nullopt;
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return std::nullopt;
+  }
+};
+
+TEST_F(SaveGameTest, KeyIsThePrefixAndTheClassName) {
+  EXPECT_EQ(TestRecord::KEY(), "PlayerPrefs_Persist_Data_TestRecord");
+  EXPECT_EQ(OtherRecord::KEY(), "PlayerPrefs_Persist_Data_OtherRecord");
+}
+
+TEST_F(SaveGameTest, WritesCompactJsonOfEveryMemberInDeclarationOrder) {
+  TestRecord r;
+  r.datas.push_back({3, "a@b.c", 12.5});
+  r.countById[7] = 2;
+  EXPECT_EQ(r.ToJson(),
+            R"({"level":1,"gold":100,"dollars":0,"volume":0.3,"soundOn":true,"name":"player","kind":1,)"
+            R"("datas":[{"id":3,"email":"a@b.c","amount":12.5}],"countById":{"7":2},"lastDay":null})");
+}
+
+TEST_F(SaveGameTest, NothingStoredOrBlankGivesConstructorValuesAndWritesNothing) {
+  for (const char* stored : {"", "  \n\t "}) {
+    if (*stored) PlayerPrefs::SetString(TestRecord::KEY(), stored);
+    auto r = TestRecord::Load();
+    EXPECT_EQ(r->level, 1);
+    EXPECT_EQ(r->gold, 100);
+    EXPECT_FALSE(PlayerPrefs::HasKey(TestRecord::KEY() + ".corrupt"));
+  }
+  PlayerPrefs::DeleteKey(TestRecord::KEY());
+  TestRecord::Load();
+  EXPECT_FALSE(PlayerPrefs::HasKey(TestRecord::KEY()));
+}
+
+TEST_F(SaveGameTest, MissingMembersKeepConstructorValuesAndUnknownOnesAreIgnored) {
+  PlayerPrefs::SetString(TestRecord::KEY(), "{}");
+  auto empty = TestRecord::Load();
+  EXPECT_EQ(empty->level, 1);
+  EXPECT_FLOAT_EQ(empty->volume, 0.3f);
+  EXPECT_EQ(empty->name, "player");
+
+  PlayerPrefs::SetString(TestRecord::KEY(), R"({"level":9,"retired":[1,2],"name":"Ann","extra":{"x":1}})");
+  auto r = TestRecord::Load();
+  EXPECT_EQ(r->level, 9);
+  EXPECT_EQ(r->name, "Ann");
+  EXPECT_EQ(r->gold, 100);
+  EXPECT_TRUE(r->soundOn);
+}
+
+TEST_F(SaveGameTest, RoundTripKeepsSixtyFourBitIntegersExact) {
+  TestRecord r;
+  r.gold = INT64_MAX;
+  r.dollars = 9007199254740993LL;  // 2^53 + 1: not a double
+  r.volume = 0.7f;
+  r.kind = Kind::Cash;
+  r.datas = {{1, "x", 0.1}, {2, "", -3}};
+  r.countById = {{-1, 4}, {20, 0}};
+  r.lastDay = 19000;
+  r.Save();
+  auto back = TestRecord::Load();
+  EXPECT_EQ(back->gold, INT64_MAX);
+  EXPECT_EQ(back->dollars, 9007199254740993LL);
+  EXPECT_EQ(back->volume, 0.7f);
+  EXPECT_EQ(back->kind, Kind::Cash);
+  ASSERT_EQ(back->datas.size(), 2u);
+  EXPECT_EQ(back->datas[0].amount, 0.1);
+  EXPECT_EQ(back->datas[1].amount, -3);
+  EXPECT_EQ(back->countById, (std::map<int, int>{{-1, 4}, {20, 0}}));
+  EXPECT_EQ(back->lastDay, 19000);
+  EXPECT_THAT(PlayerPrefs::GetString(TestRecord::KEY()), ::testing::HasSubstr(R"("dollars":9007199254740993)"));
+}
+
+TEST_F(SaveGameTest, UnreadableTextIsKeptAsideLoggedAndDefaultsAreUsed) {
+  struct Case {
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {"{\"level\":3,", "not JSON"},
+      {"[1,2,3]", "not an object"},
+      {R"({"level":"three"})", "a member of the wrong type"},
+      {R"({"gold":1.5})", "a fraction for a whole number"},
+      {R"({"level":99999999999})", "out of range"},
+      {R"({"datas":[{"id":"x"}]})", "a nested member of the wrong type"},
+  };
+  for (const auto& c : cases) {
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString(TestRecord::KEY(), c.text);
+    engine::Log::Capture(true);
+    auto r = TestRecord::Load();
+    std::string logged = engine::Log::Captured();
+    EXPECT_EQ(r->level, 1) << c.why;  // nothing of a partial read remains
+    EXPECT_TRUE(r->datas.empty()) << c.why;
+    EXPECT_EQ(PlayerPrefs::GetString(TestRecord::KEY() + ".corrupt"), c.text) << c.why;
+    EXPECT_THAT(logged, ::testing::HasSubstr("PlayerPrefs_Persist_Data_TestRecord")) << c.why;
+    EXPECT_THAT(logged, ::testing::HasSubstr("[error]")) << c.why;
+  }
+  // The backup is durable before anything else happens.
+  EXPECT_EQ(OnDisk(TestRecord::KEY() + ".corrupt"), std::string(cases[5].text));
+}
+
+TEST_F(SaveGameTest, ASecondDifferentUnreadableTextDoesNotOverwriteTheFirstBackup) {
+  PlayerPrefs::SetString(TestRecord::KEY(), "first{");
+  TestRecord::Load();
+  PlayerPrefs::SetString(TestRecord::KEY(), "second{");
+  TestRecord::Load();
+  PlayerPrefs::SetString(TestRecord::KEY(), "second{");
+  TestRecord::Load();  // the same text again reuses its backup
+  EXPECT_EQ(PlayerPrefs::GetString(TestRecord::KEY() + ".corrupt"), "first{");
+  EXPECT_EQ(PlayerPrefs::GetString(TestRecord::KEY() + ".corrupt.2"), "second{");
+  EXPECT_FALSE(PlayerPrefs::HasKey(TestRecord::KEY() + ".corrupt.3"));
+}
+
+TEST_F(SaveGameTest, ManagerLoadsOnceAndReturnsTheSameObject) {
+  PlayerPrefs::SetString(TestRecord::KEY(), R"({"level":4})");
+  auto* mgr = SaveGameManager::Instance();
+  TestRecord* a = mgr->GetSaveGame<TestRecord>();
+  a->level = 12;
+  PlayerPrefs::SetString(TestRecord::KEY(), R"({"level":50})");  // not read again
+  TestRecord* b = mgr->GetSaveGame<TestRecord>();
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(b->level, 12);
+  EXPECT_EQ(mgr->LoadedCount(), 1u);
+  EXPECT_EQ(mgr->gameObject()->name(), "TavelFramework");
+}
+
+TEST_F(SaveGameTest, ManagerSavesEveryLoadedRecordDurably) {
+  auto* mgr = SaveGameManager::Instance();
+  mgr->GetSaveGame<OtherRecord>()->count = 8;
+  mgr->GetSaveGame<TestRecord>()->gold = 777;
+  mgr->Save();
+  EXPECT_EQ(OnDisk(OtherRecord::KEY()), std::string(R"({"count":8})"));
+  auto test = OnDisk(TestRecord::KEY());
+  ASSERT_TRUE(test);
+  EXPECT_THAT(*test, ::testing::HasSubstr(R"("gold":777)"));
+}
+
+TEST_F(SaveGameTest, ARecordSavedOnItsOwnIsOnDiskAtOnce) {
+  auto* mgr = SaveGameManager::Instance();
+  TestRecord* r = mgr->GetSaveGame<TestRecord>();
+  r->level = 6;
+  r->Save();
+  auto stored = OnDisk(TestRecord::KEY());
+  ASSERT_TRUE(stored);
+  EXPECT_THAT(*stored, ::testing::StartsWith(R"({"level":6,)"));
+  EXPECT_FALSE(OnDisk(OtherRecord::KEY()));  // a record never requested is never written
+}
+
+TEST_F(SaveGameTest, AddSaveGameOfALoadedRecordLogsAnError) {
+  auto* mgr = SaveGameManager::Instance();
+  mgr->AddSaveGame<OtherRecord>();
+  EXPECT_EQ(mgr->LoadedCount(), 1u);
+  engine::Log::Capture(true);
+  mgr->AddSaveGame<OtherRecord>();
+  EXPECT_THAT(engine::Log::Captured(), ::testing::HasSubstr("SaveGame: name=OtherRecord"));
+  EXPECT_EQ(mgr->LoadedCount(), 1u);
+}
+
+TEST_F(SaveGameTest, ToleratedForms) {
+  // Whole numbers written with a fraction part, numbers for strings, ints
+  // for bools, null for lists and maps.
+  PlayerPrefs::SetString(TestRecord::KEY(),
+                         R"({"level":5.0,"name":42,"soundOn":0,"datas":null,"countById":null,"lastDay":3})");
+  auto r = TestRecord::Load();
+  EXPECT_EQ(r->level, 5);
+  EXPECT_EQ(r->name, "42");
+  EXPECT_FALSE(r->soundOn);
+  EXPECT_TRUE(r->datas.empty());
+  EXPECT_EQ(r->lastDay, 3);
+  EXPECT_FALSE(PlayerPrefs::HasKey(TestRecord::KEY() + ".corrupt"));
+}
+
+}  // namespace

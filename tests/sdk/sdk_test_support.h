@@ -1,0 +1,29 @@
+#pragma once
+// Fixtures of the SDK tests: a preferences database in a fresh temporary
+// folder, the engine reset, the SDK facade reset, and the engine log
+// captured.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Sdk::test {
+
+class SdkTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Texts of the log lines captured since the last call, without their
+  // level prefix.
+  std::vector<std::string> TakeLines();
+  // Only the SDK layer's debug lines among them.
+  std::vector<std::string> TakeDebugLines();
+  // Re-open the preferences from disk: the next run of the game.
+  void ReopenPrefs();
+
+  std::filesystem::path dir_;
+};
+
+}  // namespace Sdk::test
