@@ -155,8 +155,15 @@ struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     else j = static_cast<double>(v);
   }
   static bool Read(const Json& j, T& v, JsonError& err) {
-    if (j.is_number()) { v = static_cast<T>(j.get<double>()); return true; }
-    return detail::Fail(err, "expected a number, found " + detail::Describe(j));
+    // A NaN or infinity was written as null: keep the member's default
+    // rather than losing the whole record.
+    if (j.is_null()) return true;
+    if (!j.is_number()) return detail::Fail(err, "expected a number, found " + detail::Describe(j));
+    const double d = j.get<double>();
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+      return detail::Fail(err, "number out of range: " + detail::Describe(j));
+    v = static_cast<T>(d);
+    return true;
   }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -149,6 +150,7 @@ TEST_F(SaveGameTest, UnreadableTextIsKeptAsideLoggedAndDefaultsAreUsed) {
       {R"({"level":"three"})", "a member of the wrong type"},
       {R"({"gold":1.5})", "a fraction for a whole number"},
       {R"({"level":99999999999})", "out of range"},
+      {R"({"volume":1e300})", "beyond the range of a float"},
       {R"({"datas":[{"id":"x"}]})", "a nested member of the wrong type"},
   };
   for (const auto& c : cases) {
@@ -164,7 +166,19 @@ TEST_F(SaveGameTest, UnreadableTextIsKeptAsideLoggedAndDefaultsAreUsed) {
     EXPECT_THAT(logged, ::testing::HasSubstr("[error]")) << c.why;
   }
   // The backup is durable before anything else happens.
-  EXPECT_EQ(OnDisk(TestRecord::KEY() + ".corrupt"), std::string(cases[5].text));
+  EXPECT_EQ(OnDisk(TestRecord::KEY() + ".corrupt"), std::string(std::end(cases)[-1].text));
+}
+
+TEST_F(SaveGameTest, ANonFiniteFloatIsSavedAsNullAndReadsBackAsTheDefault) {
+  TestRecord r;
+  r.level = 7;
+  r.volume = std::numeric_limits<float>::infinity();
+  r.Save();
+  EXPECT_THAT(PlayerPrefs::GetString(TestRecord::KEY()), ::testing::HasSubstr(R"("volume":null)"));
+  auto back = TestRecord::Load();
+  EXPECT_EQ(back->level, 7);  // the rest of the record survives
+  EXPECT_EQ(back->volume, 0.3f);
+  EXPECT_FALSE(PlayerPrefs::HasKey(TestRecord::KEY() + ".corrupt"));
 }
 
 TEST_F(SaveGameTest, ASecondDifferentUnreadableTextDoesNotOverwriteTheFirstBackup) {
