@@ -1,1 +1,23 @@
-int main() { return 0; }
+// The bingo binary: parses the options and runs the game.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/run_loop.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::Options options;
+  app::ParseResult parsed = app::ParseOptions(args, options);
+  if (parsed.status == app::ParseStatus::Help) {
+    std::printf("%s\n", app::Usage().c_str());
+    return 0;
+  }
+  if (parsed.status == app::ParseStatus::Error) {
+    std::fprintf(stderr, "bingo: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());
+    return 2;
+  }
+  app::SetCurrentOptions(options);
+  return app::Run(app::CurrentOptions());
+}

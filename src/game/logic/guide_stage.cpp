@@ -1,0 +1,90 @@
+#include "game/logic/guide_stage.h"
+
+#include <deque>
+
+#include "data/records/game_data.h"
+#include "game/logic/audit_mode_source.h"
+#include "game/logic/round_config.h"
+#include "sdk/debug_utils.h"
+
+namespace UI::Game {
+
+namespace {
+
+constexpr int kGuideStageCount = 4;
+
+struct ScriptedBalls {
+  std::deque<int> firstStage;
+  std::deque<int> secondStage;
+};
+
+ScriptedBalls& Scripts() {
+  static ScriptedBalls scripts;
+  return scripts;
+}
+
+}  // namespace
+
+const std::vector<int>& BingoGuideMgr::FirstStageBallNumbers() {
+  static const std::vector<int> numbers{8,  55, 69, 29, 9,  67, 16, 52, 26, 12, 21, 38, 34, 37,
+                                        18, 3,  75, 17, 54, 73, 53, 15, 50, 43, 4,  19, 1};
+  return numbers;
+}
+
+const std::vector<int>& BingoGuideMgr::SecondStageBallNumbers() {
+  static const std::vector<int> numbers{19, 49, 26, 37, 71, 2,  72, 35, 5,  3,  8,  40, 50, 22,
+                                        31, 34, 51, 18, 41, 21, 59, 27, 64, 57, 63, 1,  75};
+  return numbers;
+}
+
+GuideStage BingoGuideMgr::GetGuideStage() {
+  Data::GameData* game = RoundConfig::Game();
+  if (!game) return GuideStage::GuideStageNo;
+  if (AuditModeSource::IsAuditModeOpen()) {
+    const int before = game->guideStage;
+    game->guideStage = kGuideStageCount;
+    game->Save();
+    Sdk::DebugUtils::Log("[AuditMode]:State=True, GetGuideStage={} reset = pass count={}", before,
+                         kGuideStageCount);
+    return GuideStage::GuideStageNo;
+  }
+  const auto stored = static_cast<unsigned>(game->guideStage);
+  if (stored > static_cast<unsigned>(GuideStage::GuideStageTwo)) return GuideStage::GuideStageNo;
+  return static_cast<GuideStage>(stored);
+}
+
+bool BingoGuideMgr::IsOnGuideStage() { return GetGuideStage() != GuideStage::GuideStageNo; }
+
+void BingoGuideMgr::InitGuideStageBallList() {
+  const GuideStage stage = GetGuideStage();
+  ScriptedBalls& scripts = Scripts();
+  if (stage == GuideStage::GuideStageOne) {
+    scripts.firstStage.assign(FirstStageBallNumbers().begin(), FirstStageBallNumbers().end());
+  } else if (stage == GuideStage::GuideStageTwo) {
+    scripts.secondStage.assign(SecondStageBallNumbers().begin(), SecondStageBallNumbers().end());
+  }
+}
+
+std::optional<BallGenerator::Ball> BingoGuideMgr::GetStageBall() {
+  const GuideStage stage = GetGuideStage();
+  std::deque<int>* list = nullptr;
+  if (stage == GuideStage::GuideStageOne) list = &Scripts().firstStage;
+  if (stage == GuideStage::GuideStageTwo) list = &Scripts().secondStage;
+  if (!list || list->empty()) return std::nullopt;
+  BallGenerator::Ball ball;
+  ball.number = list->front();
+  list->pop_front();
+  return ball;
+}
+
+std::vector<CardItemMeta> BingoGuideMgr::GetCardItemMetaList(CardIndex cardIndex) {
+  const GuideStage stage = GetGuideStage();
+  if (stage == GuideStage::GuideStageOne) {
+    if (cardIndex != CardIndex::CardOne) return {};
+    return RoundConfig::FirstStageCells();
+  }
+  if (stage == GuideStage::GuideStageTwo) return RoundConfig::SecondStageCells(static_cast<int>(cardIndex));
+  return {};
+}
+
+}  // namespace UI::Game

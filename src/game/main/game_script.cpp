@@ -1,0 +1,338 @@
+#include "game/main/game_script.h"
+
+#include <string>
+
+#include "data/records/data_mgr.h"
+#include "data/records/game_date_mgr.h"
+#include "data/records/game_value_util.h"
+#include "data/records/task_data.h"
+#include "framework/constant_event.h"
+#include "framework/event_manager.h"
+#include "framework/save_game.h"
+#include "framework/timer_manager.h"
+#include "framework/utils/utils.h"
+#include "game/home/home_page.h"
+#include "game/main/header_nav_bar.h"
+#include "game/main/scene_panel.h"
+#include "game/stubs/coupon_stub.h"
+#include "game/stubs/fission_stub.h"
+#include "game/stubs/game_page_stub.h"
+#include "game/stubs/rate_util_stub.h"
+#include "game/stubs/real_mgr_stub.h"
+#include "game/stubs/window_stubs.h"
+#include "game/util/common_util.h"
+#include "game/util/sound_util.h"
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "platform/ui/config.h"
+#include "platform/ui/package.h"
+#include "platform/ui/root.h"
+#include "platform/ui/transition.h"
+#include "platform/ui/window.h"
+#include "sdk/debug_utils.h"
+#include "sdk/sdk_const.h"
+#include "sdk/sdk_mgr.h"
+#include "sdk/sdk_time_mgr.h"
+
+namespace UI::Main {
+
+namespace Event = Constant::Event;
+using Tavel::EventManager;
+
+namespace {
+constexpr const char* kHomeChild = "home";
+constexpr const char* kGameChild = "game";
+constexpr const char* kOutTransition = "out";
+constexpr uint8_t kModalAlpha = 179;  // 0.7 of 255
+}  // namespace
+
+// ---------------------------------------------------------------- created
+
+void GameScript::Awake() {
+  gui::Config::SetEnhancedOutline(true);
+  gui::Root::Instance()->SetModalLayerColor(gui::Rgba{0, 0, 0, kModalAlpha});
+  RegisterPackages();
+}
+
+// ---------------------------------------------------------------- started
+
+void GameScript::Start() {
+  Data::DataMgr::Instance().Load();
+
+  Sdk::SdkMgr& sdk = Sdk::SdkMgr::Instance();
+  sdk.OnGameEnter();
+  sdk.Statics512(Sdk::SdkConst::S_INDEX);
+
+  engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+  engine::Time::SetTargetFrameRate(60);
+
+  configDict = Util::GameValueUtil::GetGameConfig();
+  coinMaxSwitch_ = configDict.TryGet<int64_t>(Util::GameValueUtil::ValueKey::CoinMaxSwitch);
+  if (!coinMaxSwitch_)
+    engine::Log::Error("GameScript: no CoinMaxSwitch in the game configuration; the task button stays");
+
+  Util::SoundUtil::MainBGM(kHomeMusicVolume);
+
+  if (auto* panel = gameObject()->GetComponent<ScenePanel>()) {
+    if (gui::Component* view = panel->ui()) _mainView = view->handleAs<gui::Component>();
+  }
+  gui::Component* view = _mainView.get();
+  if (!view) {
+    engine::Log::Error("GameScript: the main scene has no panel; nothing to show");
+    return;
+  }
+  if (auto* home = view->GetChildAs<UI::Home::HomePage>(kHomeChild)) {
+    _homePage = home->handleAs<UI::Home::HomePage>();
+    home->OnGameStart = [this](int cardCount) { OnGameStar(cardCount); };
+    home->Init();
+  }
+  if (auto* holder = view->GetChildAs<gui::Component>(kGameChild)) _gameHolder = holder->handleAs<gui::Component>();
+
+  InitTaskButton();
+  InitRealRewardButton();
+  InitFissionButton();
+
+  Coupon::CouponUtil::Instance().Init();
+  Coupon::QuickQueueUtil::Instance().Init();
+
+  // The SDK reports the group through the main-thread queue; the behaviour
+  // may be gone by then.
+  engine::Ref<GameScript> self = handleAs<GameScript>();
+  sdk.AddAbListener(Sdk::SdkConst::FUN_BINGO, Sdk::AbAction([self](bool) {
+                      if (!self) return;
+                      Sdk::DebugUtils::Log("Coupon Queue AddAbListener FUN_BINGO");
+                      Coupon::CouponUtil::Instance().Init();
+                      Coupon::QuickQueueUtil::Instance().Init();
+                    }));
+}
+
+void GameScript::InitTaskButton() {
+  UI::Home::HomePage* home = _homePage.get();
+  if (!home) return;
+  auto* taskBtn = home->GetChildAs<gui::Button>("task_btn");
+  auto* navBar = home->GetChildAs<HeaderNavBar>("n16");
+  if (!taskBtn) return;
+  _taskBtn = taskBtn->handleAs<gui::Button>();
+  gui::Ref<HeaderNavBar> bar = navBar ? navBar->handleAs<HeaderNavBar>() : gui::Ref<HeaderNavBar>();
+  taskBtn->onClick().Add([bar] {
+    gui::MakeWindow<UI::Game::Window::TaskWindow>(bar.get())->WrapperShow();
+    Sdk::SdkMgr::Instance().Statics512(Sdk::SdkConst::C_INDEX, "task");
+  });
+}
+
+void GameScript::InitRealRewardButton() {
+  Real::RealMgr& real = Real::RealMgr::Instance();
+  real.CheckInit();
+  UI::Home::HomePage* home = _homePage.get();
+  if (!home) return;
+  auto* btn = home->GetChildAs<gui::Button>("btnRealReward");
+  if (!btn) return;
+  _realRewardBtn = btn->handleAs<gui::Button>();
+  btn->onClick().Add([] {
+    if (Real::RealMgr::Instance().FuncController->IsActivityStarted())
+      Real::ui::OpenRealRewardMainWindow(1);
+    else
+      Real::ui::OpenRealRewardPreviewWindow();
+  });
+  RefreshRealRewardButton();
+  real.AddListener(this, Real::RealEventType::OnFuncAbChanged, [this] {
+    const bool open = Real::RealMgr::Instance().FuncController->IsFunOpen();
+    Sdk::DebugUtils::Log("{}Get Ab Func Switch == {}", Real::RealMgr::Tag, open);
+    RefreshRealRewardButton();
+  });
+}
+
+void GameScript::RefreshRealRewardButton() {
+  if (gui::Button* btn = _realRewardBtn.get())
+    btn->SetVisible(Real::RealMgr::Instance().FuncController->IsFunOpen());
+}
+
+void GameScript::InitFissionButton() {
+  UI::Home::HomePage* home = _homePage.get();
+  if (!home) return;
+  // Without the entry on the home page sharing is not started at all.
+  gui::Object* entry = home->FindChild("fissionBtn");
+  if (!entry || !entry->asButton()) return;
+  _fissionButton = entry->asButton()->handleAs<gui::Button>();
+  // Sharing itself is not built yet: keep the entry out of sight.
+  entry->SetVisible(false);
+  Sdk::DebugUtils::Log("GameScript: sharing entry found, sharing not built yet");
+}
+
+// ---------------------------------------------------------------- each frame
+
+void GameScript::Update() {
+  _second += engine::Time::deltaTime();
+  if (_second >= 1.0f) {
+    OnSecondTick();
+    _second -= 1.0f;
+  }
+  if (page() == kGamePage) {
+    if (UI::Game::GamePage* round = gamePage()) round->Update();
+  }
+  gui::Button* taskBtn = _taskBtn.get();
+  const Data::RewardData* reward = Data::DataMgr::Instance().Reward;
+  if (taskBtn && taskBtn->visible() && reward && coinMaxSwitch_ && reward->gold >= *coinMaxSwitch_)
+    taskBtn->SetVisible(false);
+}
+
+void GameScript::OnSecondTick() {
+  Data::GameDateMgr::Instance().OnSecondTick();
+  EventManager::TriggerEvent(Event::OnSecondTick);
+  if (page() == kHomePage) {
+    if (UI::Home::HomePage* home = _homePage.get()) home->UpdateNewCard();
+  }
+  UpdateTaskButtonState();
+  CheckLuckyAB();
+  CheckAuditMode();
+  Real::RealMgr::Instance().OnSecondTick();
+  AppSettings::Fission::FissionMgr::_isPlayGaming = page() == kGamePage;
+  AppSettings::Fission::FissionMgr::OnSecondTick();
+}
+
+void GameScript::UpdateTaskButtonState() {
+  gui::Button* taskBtn = _taskBtn.get();
+  if (!taskBtn) return;
+  bool claimable = false;
+  if (const Data::TaskData* tasks = Data::DataMgr::Instance().TaskData; tasks && tasks->taskList) {
+    for (const Data::TaskDetail& task : *tasks->taskList)
+      if (task.taskStatus == Data::TaskData::CLAIM) claimable = true;
+  }
+  if (gui::Controller* status = taskBtn->GetController("botStatus")) status->SetSelectedIndex(claimable ? 1 : 0);
+}
+
+void GameScript::CheckLuckyAB() {
+  // Off the device the earning switch is always on and never recorded.
+  if (!Other::Utils::IsRealDevice()) return;
+  Data::GameData* game = Data::DataMgr::Instance().Game;
+  if (!game || game->isGetLuckyAB) return;
+  if (Sdk::SdkMgr::Instance().GetAbContent(Sdk::SdkConst::FUN_EID).empty()) return;
+  game->isGetLuckyAB = Util::CommonUtil::isFunOpen();
+  game->Save();
+  EventManager::TriggerEvent(Event::OnLuckyABFunChange);
+}
+
+void GameScript::CheckAuditMode() {
+  const bool state = Util::CommonUtil::isAuditModeOpen();
+  if (state == oldAuditModeState) return;
+  oldAuditModeState = state;
+  EventManager::TriggerEvent(Event::OnAuditModeABFunChange);
+}
+
+// ---------------------------------------------------------------- rounds
+
+void GameScript::OnGameStar(int cardCount) {
+  if (Data::GameData* game = Data::DataMgr::Instance().Game) game->totalStartTime += 1;
+  if (UI::Home::HomePage* home = _homePage.get()) {
+    if (gui::Transition* out = home->GetTransition(kOutTransition)) out->Play();
+  }
+  switchTimer_ = Tavel::TimerManager::Once(
+      kPageSwitchDelay, [this, cardCount] { SwitchToGamePage(cardCount); }, false, this);
+  switchTimer_.Start();
+}
+
+void GameScript::SwitchToGamePage(int cardCount) {
+  gui::Component* holder = _gameHolder.get();
+  if (!holder) return;
+  SelectPage(kGamePage);
+  holder->RemoveChildren();
+  gui::Owned<UI::Game::GamePage> round = gui::Package::CreateObjectAs<UI::Game::GamePage>("game", "game");
+  if (!round) {
+    engine::Log::Error("GameScript: no round page in package game; back to the home page");
+    ReturnHome(false);
+    return;
+  }
+  round->OnGameOverAction = [this](int type, int count, bool isFullAdShow) { OnGameOver(type, count, isFullAdShow); };
+  round->InitWithCard(this, cardCount);
+  UI::Game::GamePage* shown = holder->AddChild(std::move(round));
+  shown->SetXY(0, 0);
+  shown->MakeFullScreen();
+  EventManager::TriggerEvent(Event::OnGameStart);
+  Util::SoundUtil::EnterGamePage();
+  Util::SoundUtil::MainBGM(kRoundMusicVolume);
+}
+
+void GameScript::OnGameOver(int type, int cardCount, bool isFullAdShow) {
+  if (type != 0) {
+    if (UI::Home::HomePage* home = _homePage.get()) home->OnPlayBtnClick(cardCount, "summary");
+    return;
+  }
+  ReturnHome(isFullAdShow);
+}
+
+void GameScript::ReturnHome(bool isFullAdShow) {
+  engine::Ref<GameScript> self = handleAs<GameScript>();
+  auto arrive = [self, isFullAdShow] {
+    GameScript* script = self.get();
+    if (!script) return;
+    script->SelectPage(kHomePage);
+    if (gui::Component* holder = script->_gameHolder.get()) holder->RemoveChildren();
+    if (UI::Home::HomePage* home = script->_homePage.get()) home->UpdateAddCardCountTxt();
+    if (!isFullAdShow) {
+      Util::SoundUtil::MainBGM(kHomeMusicVolume);
+      script->ShowRateIfNeed();
+    }
+  };
+  UI::Home::HomePage* home = _homePage.get();
+  gui::Transition* out = home ? home->GetTransition(kOutTransition) : nullptr;
+  if (out)
+    out->PlayReverse(arrive);
+  else
+    arrive();
+}
+
+void GameScript::ShowRateIfNeed() { Util::RateUtil::ShowRate("game"); }
+
+UI::Game::GamePage* GameScript::gamePage() const {
+  gui::Component* holder = _gameHolder.get();
+  if (!holder || holder->numChildren() == 0) return nullptr;
+  return dynamic_cast<UI::Game::GamePage*>(holder->GetChildAt(0));
+}
+
+int GameScript::page() const {
+  gui::Component* view = _mainView.get();
+  gui::Controller* controller = view ? view->FindController("page") : nullptr;
+  return controller ? controller->selectedIndex() : -1;
+}
+
+void GameScript::SelectPage(int index) {
+  gui::Component* view = _mainView.get();
+  if (gui::Controller* controller = view ? view->FindController("page") : nullptr)
+    controller->SetSelectedIndex(index);
+}
+
+// ---------------------------------------------------------------- pause and quit
+
+void GameScript::SaveRecords() {
+  if (Data::GameData* game = Data::DataMgr::Instance().Game) game->lastSaveTime = Data::GameDateMgr::GetSdkNtpTime();
+  Tavel::SaveGameManager::Instance()->Save();
+}
+
+void GameScript::OnApplicationPause(bool paused) {
+  if (paused) {
+    Sdk::DebugUtils::Log("OnApplicationPause: 保存数据");
+    SaveRecords();
+    Sdk::SdkTimeMgr::OnPause();
+  } else {
+    Data::GameDateMgr::Instance().Check();
+  }
+  EventManager::TriggerEvent(Event::OnApplicationPause, paused);
+}
+
+void GameScript::OnApplicationQuit() {
+  Real::RealMgr::Instance().RemoveListener(this);
+  Sdk::DebugUtils::Log("OnApplicationQuit:  保存数据");
+  SaveRecords();
+  // Sharing keeps no listener of ours while it is not built.
+}
+
+void GameScript::OnDestroy() {
+  // Nothing may fire into a destroyed behaviour.
+  Real::RealMgr::Instance().RemoveListener(this);
+  if (Tavel::TimerManager::HasInstance()) Tavel::TimerManager::Instance()->CancelOwnerTimers(this);
+  if (UI::Home::HomePage* home = _homePage.get()) home->OnGameStart = nullptr;
+  if (UI::Game::GamePage* round = gamePage()) round->OnGameOverAction = nullptr;
+}
+
+}  // namespace UI::Main

@@ -1,0 +1,57 @@
+// The UI packages of the main scene and the classes bound to their items.
+// "base" and "slot" were added by the loading scene already and are added
+// again (a second reference); "main" belongs to the scene panel.
+#include "game/base/base_dialog_btn1.h"
+#include "game/base/base_dialog_ui.h"
+#include "game/base/base_dialog_ui2.h"
+#include "game/home/home_page.h"
+#include "game/main/game_script.h"
+#include "game/main/header_nav_bar.h"
+#include "game/stubs/game_page_stub.h"
+#include "platform/ui/package.h"
+
+namespace UI::Main {
+
+void GameScript::RegisterPackages() {
+  using gui::Package::AddPackage;
+  using gui::Package::Bind;
+
+  // 1
+  AddPackage("game");
+  Bind<UI::Game::GamePage>("ui://game/game");
+  Bind<UI::Home::HomePage>(UI::Home::HomePage::kURL);
+  Bind<HeaderNavBar>(HeaderNavBar::kURL);
+  // The round's cards, grids and power-up bar ("ui://game/card",
+  // "ui://game/cardGrid", "ui://game/gameItems") are bound here by the
+  // round's screens.
+  UI::Stubs::EnsureRoundPackage();
+
+  // 2: "ui://task/taskStatusBtn", "ui://task/taskItem" with the daily tasks.
+  AddPackage("task");
+  // 3: "ui://iphone/puzzleRewardWindow", "ui://iphone/puzzleClaimWindow",
+  // "ui://iphone/puzzleClaimWindowBig" with the phone puzzle.
+  AddPackage("iphone");
+  // 4
+  AddPackage("setting");
+  // 5
+  AddPackage("base");
+  Bind<UI::Base::BaseDialogUi>("ui://base/baseDialog1");
+  Bind<UI::Base::BaseDialogUi2>("ui://base/baseDialog2");
+  Bind<UI::Base::BaseDialogBtn1>("ui://base/baseDialogBtn1");
+  // 6: "ui://slot/slotItem", "ui://slot/slotCol", "ui://slot/slotMain" with
+  // the slot machine.
+  AddPackage("slot");
+  // 7: "ui://withdraw/withdrawDetailItem", "ui://withdraw/withdrawDetailCom",
+  // "ui://withdraw/noFitItem", "ui://withdraw/withdrawLimit" with cash-out.
+  AddPackage("withdraw");
+  // 8: "ui://rate/starCom" with the rating prompt.
+  AddPackage("rate");
+  // 9: "ui://random/randomItem", "ui://random/randomRow",
+  // "ui://random/randomRewardsWindow", "ui://random/randomWindowWrapper"
+  // with the multiplier spin.
+  AddPackage("random");
+  // 10
+  AddPackage("Coupon");
+}
+
+}  // namespace UI::Main

@@ -1,0 +1,159 @@
+// Starting and leaving rounds: the page switch 0.25 s after the home
+// page's "out" transition, a new round page per round, the way home.
+#include "data/records/data_mgr.h"
+#include "framework/constant_event.h"
+#include "game/home/home_page.h"
+#include "game/main/main_scene_fixture.h"
+#include "game/stubs/fission_stub.h"
+#include "game/stubs/game_page_stub.h"
+#include "game/stubs/rate_util_stub.h"
+#include "platform/ui/transition.h"
+
+namespace maintest {
+namespace {
+
+namespace Event = Constant::Event;
+using Data::DataMgr;
+using UI::Main::GameScript;
+
+TEST_F(MainSceneTest, PlaySwitchesToARoundPageAfterAQuarterSecond) {
+  StartMain();
+  EventProbe starts(Event::OnGameStart);
+  const int64_t startedBefore = DataMgr::Instance().Game->totalStartTime;
+  ASSERT_TRUE(Click("main/home/play_btn"));
+
+  // The cards are spent and the home page's transition runs at once.
+  EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 4);
+  EXPECT_EQ(DataMgr::Instance().Game->totalStartTime, startedBefore + 1);
+  EXPECT_TRUE(script()->homePage()->GetTransition("out")->playing());
+  EXPECT_EQ(script()->page(), GameScript::kHomePage);
+
+  Run(0.2);
+  EXPECT_EQ(script()->page(), GameScript::kHomePage);
+  EXPECT_EQ(script()->gamePage(), nullptr);
+  EXPECT_EQ(starts.count(), 0);
+
+  Run(0.1);
+  EXPECT_EQ(script()->page(), GameScript::kGamePage);
+  UI::Game::GamePage* round = script()->gamePage();
+  ASSERT_NE(round, nullptr);
+  EXPECT_EQ(starts.count(), 1);
+  EXPECT_EQ(script()->gameHolder()->numChildren(), 1);
+  // The page fills the screen.
+  EXPECT_FLOAT_EQ(round->width(), 720);
+  EXPECT_FLOAT_EQ(round->height(), 1280);
+  Run(1.0);
+  EXPECT_TRUE(AppSettings::Fission::FissionMgr::_isPlayGaming) << "the tick tells sharing a round is on";
+}
+
+TEST_F(MainSceneTest, PlayingAgainReplacesTheRoundPageAfterAQuarterSecond) {
+  StartMain();
+  ASSERT_TRUE(Click("main/home/play_btn"));
+  Run(0.3);
+  UI::Game::GamePage* first = script()->gamePage();
+  ASSERT_NE(first, nullptr);
+  gui::Ref<UI::Game::GamePage> firstRef = first->handleAs<UI::Game::GamePage>();
+  EventProbe starts(Event::OnGameStart);
+
+  first->ExitGame(1, 2, false);
+  EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 2) << "two more cards spent";
+  Run(0.2);
+  EXPECT_TRUE(firstRef) << "the old page stays until the switch";
+  EXPECT_EQ(script()->gamePage(), first);
+
+  Run(0.1);
+  EXPECT_FALSE(firstRef) << "the old page is disposed at the switch";
+  ASSERT_NE(script()->gamePage(), nullptr);
+  EXPECT_EQ(script()->gameHolder()->numChildren(), 1);
+  EXPECT_EQ(starts.count(), 1);
+  EXPECT_EQ(script()->page(), GameScript::kGamePage);
+}
+
+TEST_F(MainSceneTest, LeavingReturnsHomeOnlyAfterTheReversedTransition) {
+  StartMain();
+  ASSERT_TRUE(Click("main/home/play_btn"));
+  Run(0.3);
+  const int rateRequests = Util::RateUtil::requestCount();
+  script()->gamePage()->ExitGame(0, 0, false);
+
+  EXPECT_EQ(script()->page(), GameScript::kGamePage);
+  EXPECT_TRUE(script()->homePage()->GetTransition("out")->playing());
+  Run(0.15);
+  EXPECT_EQ(script()->page(), GameScript::kGamePage);
+
+  Run(0.2);
+  EXPECT_EQ(script()->page(), GameScript::kHomePage);
+  EXPECT_EQ(script()->gameHolder()->numChildren(), 0);
+  EXPECT_EQ(Util::RateUtil::requestCount(), rateRequests + 1) << "the rating prompt is considered";
+  // The home page is back in full.
+  EXPECT_FLOAT_EQ(Find("main/home/play_btn")->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(Find("main/home/play_btn")->y(), 910.0f);
+}
+
+TEST_F(MainSceneTest, LeavingAfterAFullScreenAdSkipsTheRatingPrompt) {
+  StartMain();
+  ASSERT_TRUE(Click("main/home/play_btn"));
+  Run(0.3);
+  const int rateRequests = Util::RateUtil::requestCount();
+  script()->gamePage()->ExitGame(0, 0, true);
+  Run(0.4);
+  EXPECT_EQ(script()->page(), GameScript::kHomePage);
+  EXPECT_EQ(Util::RateUtil::requestCount(), rateRequests);
+}
+
+// The stand-in round page counts its updates; the real page drives its slot
+// machine from the same call.
+TEST_F(MainSceneTest, TheRoundPageIsUpdatedEveryFrameOnlyOnPageOne) {
+  StartMain();
+  ASSERT_TRUE(Click("main/home/play_btn"));
+  Run(0.3);
+  UI::Game::GamePage* round = script()->gamePage();
+  ASSERT_NE(round, nullptr);
+  const int updates = round->updateCount();
+  clock_.StepFrames(30);
+  EXPECT_EQ(round->updateCount(), updates + 30);
+  round->ExitGame(0, 0, false);
+  Run(0.4);
+  ASSERT_EQ(script()->page(), GameScript::kHomePage);
+  EXPECT_EQ(script()->gamePage(), nullptr);
+}
+
+TEST_F(MainSceneTest, PlayWithTooFewCardsSpendsNothingAndStaysHome) {
+  StartMain();
+  DataMgr::Instance().Bingo->SetBingoCard(0);
+  EventProbe starts(Event::OnGameStart);
+  ASSERT_TRUE(Click("main/home/play_btn"));
+  Run(0.5);
+  EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 0);
+  EXPECT_EQ(script()->page(), GameScript::kHomePage);
+  EXPECT_EQ(starts.count(), 0);
+}
+
+TEST_F(MainSceneTest, PlayClickedTwiceWithinTwoSecondsStartsOneRound) {
+  StartMain();
+  EventProbe starts(Event::OnGameStart);
+  ASSERT_TRUE(Click("main/home/play_btn"));
+  // The page is still home during the transition; a second press is ignored.
+  script()->homePage()->GetTransition("out")->Stop();
+  EXPECT_TRUE(Click("main/home/play_btn"));
+  Run(0.5);
+  EXPECT_EQ(starts.count(), 1);
+  EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 4);
+}
+
+TEST_F(MainSceneTest, TheCardCountChoiceDecidesTheRound) {
+  StartMain();
+  ASSERT_TRUE(Click("main/home/center/addCard_btn/add"));
+  EXPECT_EQ(Find("main/home/center/addCard_btn")->text(), "2");
+  ASSERT_TRUE(Click("main/home/center/addCard_btn/add"));
+  EXPECT_EQ(Find("main/home/center/addCard_btn")->text(), "4");
+  EXPECT_FALSE(Find("main/home/center/addCard_btn/add")->enabled()) << "4 is the most";
+  EXPECT_EQ(DataMgr::Instance().Game->lastSelectCardCount, 4);
+  ASSERT_TRUE(Click("main/home/play_btn"));
+  Run(0.3);
+  ASSERT_NE(script()->gamePage(), nullptr);
+  EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 1) << "four cards spent";
+}
+
+}  // namespace
+}  // namespace maintest

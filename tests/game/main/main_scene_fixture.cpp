@@ -1,0 +1,133 @@
+#include "game/main/main_scene_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/records/data_mgr.h"
+#include "data/records/game_date_mgr.h"
+#include "data/settings/settings_manager.h"
+#include "game/home/home_page.h"
+#include "game/logic/audit_mode_source.h"
+#include "game/main/main_scene.h"
+#include "game/stubs/fission_stub.h"
+#include "game/stubs/real_mgr_stub.h"
+#include "platform/audio/device.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/paths.h"
+#include "platform/engine/scene.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/frame.h"
+#include "platform/render/theme.h"
+#include "platform/resources/resources.h"
+#include "platform/tween/install.h"
+#include "platform/tween/manager.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/test_driver.h"
+#include "sdk/sdk_mgr.h"
+
+namespace maintest {
+
+void MainSceneTest::SetUp() {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Log::SetStderrEnabled(false);
+  engine::Log::Capture(true);
+  PhoneSdk::statistics.clear();
+  StartEngine();
+}
+
+void MainSceneTest::TearDown() {
+  StopEngine();
+  Sdk::proxy::SdkDefaultProxy::ClearAbContent();
+  engine::Log::Capture(false);
+  engine::Log::SetStderrEnabled(true);
+}
+
+void MainSceneTest::StartEngine(bool onPhone) {
+  engine::Engine::Reset();
+  gui::Install();
+  gui::Reset();
+  tween::Install();
+  engine::Paths::SetAssetsDir(std::filesystem::path(BINGO_SOURCE_DIR) / "assets");
+  resources::ClearRoots();
+  resources::AddRoot(audio::GeneratedAssetsDir());
+  AppSettings::SettingsManager::UnloadAll();
+  render::LoadTheme();
+  Tavel::EventManager::RemoveAllListener();
+  Data::DataMgr::ResetInstanceForTests();
+  Data::GameDateMgr::ResetInstanceForTests();
+  Real::RealMgr::ResetInstanceForTests();
+  UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
+  AppSettings::Fission::FissionMgr::_isPlayGaming = false;
+  ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
+  Sdk::SdkMgr::Instance().Reset();
+  if (onPhone) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<PhoneSdk>(); });
+  } else {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+  }
+  // What the loading scene did before the main scene.
+  Sdk::SdkMgr::Instance().OnGameInit();
+  Data::DataMgr::Instance().LoadConfigData();
+}
+
+void MainSceneTest::StopEngine() {
+  gui::Reset();
+  tween::Manager::Clear();
+  Tavel::EventManager::RemoveAllListener();
+  Data::DataMgr::ResetInstanceForTests();
+  Data::GameDateMgr::ResetInstanceForTests();
+  Real::RealMgr::ResetInstanceForTests();
+  Data::BingoData::SetMaxCardCountSource(nullptr);
+  UI::Game::AuditModeSource::Set(nullptr);
+  Sdk::SdkMgr::Instance().Reset();
+  engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+  engine::Engine::Reset();
+  AppSettings::SettingsManager::UnloadAll();
+  prefs::PlayerPrefs::Close();
+}
+
+void MainSceneTest::Restart(bool onPhone) {
+  StopEngine();
+  StartEngine(onPhone);
+}
+
+void MainSceneTest::StartMain() {
+  UI::Main::RegisterMainScene();
+  engine::SceneManager::LoadScene(UI::Main::kMainSceneName);
+  clock_.Step();  // the switch happens at the end of this frame
+  clock_.Step();  // Start, then the first Update
+  ASSERT_NE(script(), nullptr);
+  ASSERT_NE(script()->mainView(), nullptr);
+}
+
+UI::Main::GameScript* MainSceneTest::script() const {
+  engine::GameObject* obj = engine::GameObject::Find("GameScript");
+  return obj ? obj->GetComponent<UI::Main::GameScript>() : nullptr;
+}
+
+gui::Object* MainSceneTest::Find(const std::string& path) { return gui::TestDriver::Find(path); }
+
+bool MainSceneTest::Click(const std::string& path) {
+  std::string error;
+  const bool ok = gui::TestDriver::Click(path, &error);
+  EXPECT_TRUE(ok) << path << ": " << error;
+  return ok;
+}
+
+void MainSceneTest::Shot(const std::string& name) const {
+  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "main" / (name + ".png");
+  std::filesystem::create_directories(file.parent_path());
+  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
+}
+
+std::string MainSceneTest::TakeLog() {
+  std::string text = engine::Log::Captured();
+  engine::Log::Capture(true);
+  return text;
+}
+
+}  // namespace maintest

@@ -1,0 +1,90 @@
+#pragma once
+// The main scene's tests' world: a clean engine with the UI toolkit and
+// tweens, the shipped UI packages, theme and settings tables, the generated
+// sounds on a silent audio device, the real preferences in a temporary
+// folder, the virtual clock, and the SDK (the desktop proxy, or on the
+// phone a double that records the statistics). StartMain() loads the scene
+// "Main" as the loading scene would and runs its first frame.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/event_manager.h"
+#include "game/main/game_script.h"
+#include "sdk/proxy/sdk_default_proxy.h"
+#include "support/temp_data_dir.h"
+#include "support/virtual_clock.h"
+
+namespace maintest {
+
+// The phone's SDK for these tests: the desktop proxy's answers, an install
+// that is not an update, and the statistics recorded.
+class PhoneSdk : public Sdk::proxy::SdkDefaultProxy {
+ public:
+  static inline std::vector<std::string> statistics;
+  bool IsUpdateUser() override { return false; }
+  void Statics512(const std::string& e, const std::string& a, const std::string& b,
+                  const Sdk::StringPairs* x) override {
+    statistics.push_back(e + ":" + a);
+    SdkDefaultProxy::Statics512(e, a, b, x);
+  }
+};
+
+// Counts one event (and keeps its last object) while alive.
+class EventProbe {
+ public:
+  explicit EventProbe(std::string key, std::function<void(const std::any&)> onEvent = {})
+      : key_(std::move(key)), onEvent_(std::move(onEvent)) {
+    Tavel::EventManager::AddListener(key_, Tavel::CallBackFunc(this, &EventProbe::On));
+  }
+  ~EventProbe() { Tavel::EventManager::RemoveListener(key_, Tavel::CallBackFunc(this, &EventProbe::On)); }
+  EventProbe(const EventProbe&) = delete;
+  EventProbe& operator=(const EventProbe&) = delete;
+  int count() const { return count_; }
+  const std::any& last() const { return last_; }
+  void On(const std::any& obj) {
+    ++count_;
+    last_ = obj;
+    if (onEvent_) onEvent_(obj);
+  }
+
+ private:
+  std::string key_;
+  std::function<void(const std::any&)> onEvent_;
+  int count_ = 0;
+  std::any last_;
+};
+
+class MainSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The engine, toolkit, preferences and SDK of a new run (onPhone: the
+  // Android platform with PhoneSdk), without a scene.
+  void StartEngine(bool onPhone = false);
+  void StopEngine();
+  // Loads "Main" and runs the frame that builds it and the one that starts it.
+  void StartMain();
+  // The next run of the game on the same data.
+  void Restart(bool onPhone = false);
+
+  UI::Main::GameScript* script() const;
+  // The UI object at a path from the root ("main/home/play_btn").
+  static gui::Object* Find(const std::string& path);
+  static bool Click(const std::string& path);
+  // Runs frames until `seconds` of game time passed.
+  void Run(double seconds) { clock_.Advance(seconds); }
+  // Saves the screen under the build folder's test-shots/main.
+  void Shot(const std::string& name) const;
+  // The engine log since the last call.
+  static std::string TakeLog();
+
+  testsupport::TempDataDir dir_;
+  testsupport::VirtualClock clock_;
+};
+
+}  // namespace maintest
