@@ -1,0 +1,32 @@
+#include "rewards/logic/slot_random.h"
+
+#include "framework/utils/ienumerable_extensions.h"
+
+namespace UI::Slot {
+
+float EngineSlotRandom::Value() { return engine::Random::value(); }
+
+double EngineSlotRandom::Fraction() { return Other::IEnumerableExtensions::SharedNextDouble(); }
+
+int EngineSlotRandom::Range(int minInclusive, int maxExclusive) {
+  return engine::Random::Range(minInclusive, maxExclusive);
+}
+
+EngineSlotRandom& EngineSlotRandom::Shared() {
+  static EngineSlotRandom random;
+  return random;
+}
+
+float SeededSlotRandom::Value() {
+  // NextDouble is [0, 1); the closed end makes no difference to a wave.
+  return static_cast<float>(rng_.NextDouble());
+}
+
+double SeededSlotRandom::Fraction() { return rng_.NextDouble(); }
+
+int SeededSlotRandom::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  return rng_.Next(minInclusive, maxExclusive);
+}
+
+}  // namespace UI::Slot
