@@ -4,6 +4,7 @@
 #include "game/main/main_scene.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "rewards/slot/slot_machine_install.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 
 namespace app {
@@ -11,6 +12,8 @@ namespace app {
 void RegisterScenes() {
   engine::SceneManager::Register(kLoadingScene, [] { GameStart::BuildScene(); });
   UI::Main::RegisterMainScene();
+  // The rounds' slot machine and its claim panels.
+  UI::Slot::InstallSlotMachine();
 }
 
 void ApplyAbOptions(const Options& o) {

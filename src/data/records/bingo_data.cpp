@@ -54,6 +54,7 @@ int32_t BingoData::GetMaxBingoCard() const {
     Sdk::DebugUtils::Log("BingoData: fun_bingo has no readable card_max_num, using {}", MaxCardCount());
     return MaxCardCount();
   }
+  if (*max < 4) { Sdk::DebugUtils::Log("BingoData: card_max_num {} is below 4, using 4", *max); return 4; }
   return *max;
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 // The home page, bound to "ui://main/home": the play button, the choice of
-// 1, 2 or 4 cards and the card stock. This is the frame the main scene
-// drives (Init, the tick's UpdateNewCard, the play rules, the selector
-// refresh); card regeneration, the offline grant, the get-more-cards and
-// count-down windows and the cash-out reminder come with the home page's
-// own work.
+// 1, 2 or 4 cards, the card stock with its regeneration countdown, the
+// phone-puzzle and help buttons and the cash-out reminder.
+//
+// The stock regenerates one card per period up to SMaxCardCount while this
+// page shows; time away (a pause, or between two runs) is paid when the
+// player comes back, counting the card that was due plus one per full
+// period since, and a new period starts then. The page lives for the whole
+// run; its listeners go with it.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "game/home/card_supply.h"
 #include "platform/ui/button.h"
 #include "platform/ui/component.h"
 #include "platform/ui/text_field.h"
@@ -25,11 +30,12 @@ using OnGameStart = std::function<void(int cardCount)>;
 class HomePage : public gui::Component {
  public:
   static constexpr const char* kURL = "ui://main/home";
-  static constexpr int CountDownDuration = 600;
-  static constexpr int InitCardCount = 5;
-  static constexpr int MaxCardCount = 6;
+  static constexpr int CountDownDuration = CardSupplySettings::kPeriodSeconds;
+  static constexpr int InitCardCount = CardSupplySettings::kStartCount;
+  static constexpr int MaxCardCount = CardSupplySettings::kMaxCount;
   // Clicks on play closer together than this (game seconds) are ignored.
   static constexpr float kPlayClickInterval = 2.0f;
+  static constexpr float kCardEffectDelay = 0.01f;
 
   // The card maximum: 6 until "fun_bingo" content gives "card_max_num".
   static inline int SMaxCardCount = MaxCardCount;
@@ -38,47 +44,76 @@ class HomePage : public gui::Component {
 
   UI::Home::OnGameStart OnGameStart;
 
-  // Once, after the records are loaded.
+  // Once, after the records are loaded: listeners, the supply settings, the
+  // grant for the time since the last run, the stock, the selector and the
+  // first regeneration step.
   void Init();
-  // The one-second step while the home page shows.
+  // The one-second regeneration step while the home page shows.
   void UpdateNewCard();
   // Starts a round with cardCount cards (0 or less: the chosen count);
   // with too few cards it asks for more instead.
   void OnPlayBtnClick(int cardCount, const std::string& from);
   // Refreshes the card-count selector and remembers the choice.
   void UpdateAddCardCountTxt();
-  // The get-more-cards flow.
+  // Whether a regeneration countdown runs after the call (starting one when
+  // the stock is below the maximum and none is pending).
+  bool CheckNewCardCdTime();
+  // The get-more-cards window, or the count-down window when no grant is
+  // left today. Its completion raises "OnAddBingoCard" with (from, cardCount).
   static void showAddBingoCardWindow(const std::string& from, int cardCount);
 
   int chosenCardCount() const { return _cardCount; }
+  int cardCountdownDuration() const { return _cardCountdownDuration; }
 
  protected:
   void OnConstructed() override;
+  void OnUpdate() override;
   void OnDispose() override;
 
  private:
+  void AddEvent();
+  void InitData();
   void GetValueFromAbContent();
+  // Cards for the time since the countdown fell due (cold start and resume).
+  void CheckOfflineCardReward();
   void UpdateCardCount(const std::any& obj = {});
+  void OnApplicationPause(const std::any& obj);
+  void OnLuckyABFunChange(const std::any& obj);
+  void OnAddBingoCard(const std::any& obj);
+  void OnClickCardCount();
   void OnPlayClick();
   void OnSubClick();
   void OnAddClick();
   void PlayCardEffect(const char* name);
+  void PlaySpendEffect(int count);
   void StarGame(int count);
+  void ShowFullPeriod();
+  int64_t PeriodMs() const { return static_cast<int64_t>(_cardCountdownDuration) * 1000; }
+  // Adds what a due countdown earned (capped) and starts a new period.
+  void GrantDueCards(int64_t now);
 
   gui::Button* _playBtn = nullptr;
   gui::Button* _addBtnCom = nullptr;
   gui::Button* _subBtn = nullptr;
   gui::Button* _addBtn = nullptr;
+  gui::Button* _iphoneBtn = nullptr;
+  gui::Button* _helpBtn = nullptr;
   gui::Component* _cardCountCom = nullptr;
   gui::TextField* _cardCountTxt = nullptr;
   gui::TextField* _newCardTxt = nullptr;
   gui::Component* _centerCardEffectCom = nullptr;
   gui::Component* _cardTitleCom = nullptr;
+  gui::Object* _jumpAlert = nullptr;
   int _cardCount = 1;
   int _cardCountdownDuration = CountDownDuration;
   // No accepted click yet: the first one always counts.
   float btnClickTime = -kPlayClickInterval;
+  bool isJumpReady = false;
+  float _second = 0;
   bool listening_ = false;
+  bool selectorBound_ = false;
+  // The earning switch as last seen by the reminder (logged on change only).
+  int reminderOpen_ = -1;
 };
 
 }  // namespace UI::Home

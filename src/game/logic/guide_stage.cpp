@@ -3,7 +3,9 @@
 #include <deque>
 
 #include "data/records/game_data.h"
+#include "framework/utils/ienumerable_extensions.h"
 #include "game/logic/audit_mode_source.h"
+#include "game/logic/game_items_generator.h"
 #include "game/logic/round_config.h"
 #include "sdk/debug_utils.h"
 
@@ -55,6 +57,23 @@ GuideStage BingoGuideMgr::GetGuideStage() {
 
 bool BingoGuideMgr::IsOnGuideStage() { return GetGuideStage() != GuideStage::GuideStageNo; }
 
+void BingoGuideMgr::AddGuideStage() {
+  if (GetGuideStage() == GuideStage::GuideStageNo) return;
+  Data::GameData* game = RoundConfig::Game();
+  if (!game) return;
+  game->guideStage += 1;
+  // The stage must survive a crash in the middle of the tutorial round.
+  game->Save();
+}
+
+int BingoGuideMgr::GetGuideCardCount() {
+  switch (GetGuideStage()) {
+    case GuideStage::GuideStageReady: return 1;
+    case GuideStage::GuideStageOne: return 2;
+    default: return 0;
+  }
+}
+
 void BingoGuideMgr::InitGuideStageBallList() {
   const GuideStage stage = GetGuideStage();
   ScriptedBalls& scripts = Scripts();
@@ -85,6 +104,23 @@ std::vector<CardItemMeta> BingoGuideMgr::GetCardItemMetaList(CardIndex cardIndex
   }
   if (stage == GuideStage::GuideStageTwo) return RoundConfig::SecondStageCells(static_cast<int>(cardIndex));
   return {};
+}
+
+std::optional<GameItemMeta> BingoGuideMgr::GetStageOneGameItemMeta() {
+  if (GetGuideStage() != GuideStage::GuideStageTwo) return std::nullopt;
+  std::vector<GameItemMeta> candidates;
+  for (const int id : {GameItemsGenerator::AddGoldItemId, GameItemsGenerator::AnyDaubItemId}) {
+    GameItemMeta meta;
+    meta.id = id;
+    meta.weight = kStageTwoItemWeight;
+    meta.isCardItems = true;
+    meta.isFromSlot = false;
+    candidates.push_back(meta);
+  }
+  GameItemMeta picked =
+      Other::IEnumerableExtensions::RandomElementByWeight(candidates, [](const GameItemMeta& m) { return m.weight; });
+  if (picked.id == 0) return std::nullopt;
+  return picked;
 }
 
 }  // namespace UI::Game

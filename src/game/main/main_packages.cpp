@@ -8,6 +8,9 @@
 #include "game/main/game_script.h"
 #include "game/main/header_nav_bar.h"
 #include "game/stubs/game_page_stub.h"
+#include "game/task/task_item.h"
+#include "game/task/task_status_btn.h"
+#include "game/task/task_value_generator.h"
 #include "platform/ui/package.h"
 
 namespace UI::Main {
@@ -26,8 +29,13 @@ void GameScript::RegisterPackages() {
   // round's screens.
   UI::Stubs::EnsureRoundPackage();
 
-  // 2: "ui://task/taskStatusBtn", "ui://task/taskItem" with the daily tasks.
+  // 2
   AddPackage("task");
+  Bind<UI::Task::TaskStatusBtn>(UI::Task::TaskStatusBtn::kURL);
+  Bind<UI::Task::TaskItem>(UI::Task::TaskItem::kURL);
+  // The task record asks the daily tasks for each new day's rewards
+  // (before the records load in Start).
+  UI::Task::TaskValueGenerator::Install();
   // 3: "ui://iphone/puzzleRewardWindow", "ui://iphone/puzzleClaimWindow",
   // "ui://iphone/puzzleClaimWindowBig" with the phone puzzle.
   AddPackage("iphone");

@@ -1,13 +1,15 @@
 #pragma once
 // STAND-INS for the pop-up windows the main scene and its top bar open,
-// until their screens are built: the daily tasks (UI::Game::Window::
-// TaskWindow), the settings (UI::Game::Window::SettingsWindow) and the
-// cash-out screen (UI::Cashout::WithdrawWindow). Each is made and shown the
+// until their screens are built: the settings (UI::Game::Window::
+// SettingsWindow) and the cash-out screen (UI::Cashout::WithdrawWindow).
+// The daily tasks' window is built (game/task/task_window.h, included here
+// for the main scene). Each is made and shown the
 // way the real one will be (gui::MakeWindow<T>(...)->WrapperShow()); here
 // WrapperShow logs and drops the window. Replace each with the real window;
 // keep the names and constructors.
 #include <string>
 
+#include "game/task/task_window.h"
 #include "platform/ui/window.h"
 
 namespace UI::Main {
@@ -31,14 +33,6 @@ class StubWindow : public gui::Window {
 }  // namespace UI::Stubs
 
 namespace UI::Game::Window {
-
-class TaskWindow : public UI::Stubs::StubWindow {
- public:
-  explicit TaskWindow(UI::Main::HeaderNavBar* navBar) : StubWindow("TaskWindow"), _navBar(navBar) {}
-
- private:
-  UI::Main::HeaderNavBar* _navBar;
-};
 
 class SettingsWindow : public UI::Stubs::StubWindow {
  public:

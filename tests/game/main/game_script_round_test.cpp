@@ -20,9 +20,9 @@ TEST_F(MainSceneTest, PlaySwitchesToARoundPageAfterAQuarterSecond) {
   StartMain();
   EventProbe starts(Event::OnGameStart);
   const int64_t startedBefore = DataMgr::Instance().Game->totalStartTime;
-  ASSERT_TRUE(Click("main/home/play_btn"));
+  ASSERT_TRUE(PressPlay());
 
-  // The cards are spent and the home page's transition runs at once.
+  // The cards are spent and the home page's transition runs.
   EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 4);
   EXPECT_EQ(DataMgr::Instance().Game->totalStartTime, startedBefore + 1);
   EXPECT_TRUE(script()->homePage()->GetTransition("out")->playing());
@@ -48,7 +48,7 @@ TEST_F(MainSceneTest, PlaySwitchesToARoundPageAfterAQuarterSecond) {
 
 TEST_F(MainSceneTest, PlayingAgainReplacesTheRoundPageAfterAQuarterSecond) {
   StartMain();
-  ASSERT_TRUE(Click("main/home/play_btn"));
+  ASSERT_TRUE(PressPlay());
   Run(0.3);
   UI::Game::GamePage* first = script()->gamePage();
   ASSERT_NE(first, nullptr);
@@ -71,7 +71,7 @@ TEST_F(MainSceneTest, PlayingAgainReplacesTheRoundPageAfterAQuarterSecond) {
 
 TEST_F(MainSceneTest, LeavingReturnsHomeOnlyAfterTheReversedTransition) {
   StartMain();
-  ASSERT_TRUE(Click("main/home/play_btn"));
+  ASSERT_TRUE(PressPlay());
   Run(0.3);
   const int rateRequests = Util::RateUtil::requestCount();
   script()->gamePage()->ExitGame(0, 0, false);
@@ -92,7 +92,7 @@ TEST_F(MainSceneTest, LeavingReturnsHomeOnlyAfterTheReversedTransition) {
 
 TEST_F(MainSceneTest, LeavingAfterAFullScreenAdSkipsTheRatingPrompt) {
   StartMain();
-  ASSERT_TRUE(Click("main/home/play_btn"));
+  ASSERT_TRUE(PressPlay());
   Run(0.3);
   const int rateRequests = Util::RateUtil::requestCount();
   script()->gamePage()->ExitGame(0, 0, true);
@@ -105,7 +105,7 @@ TEST_F(MainSceneTest, LeavingAfterAFullScreenAdSkipsTheRatingPrompt) {
 // machine from the same call.
 TEST_F(MainSceneTest, TheRoundPageIsUpdatedEveryFrameOnlyOnPageOne) {
   StartMain();
-  ASSERT_TRUE(Click("main/home/play_btn"));
+  ASSERT_TRUE(PressPlay());
   Run(0.3);
   UI::Game::GamePage* round = script()->gamePage();
   ASSERT_NE(round, nullptr);
@@ -132,7 +132,7 @@ TEST_F(MainSceneTest, PlayWithTooFewCardsSpendsNothingAndStaysHome) {
 TEST_F(MainSceneTest, PlayClickedTwiceWithinTwoSecondsStartsOneRound) {
   StartMain();
   EventProbe starts(Event::OnGameStart);
-  ASSERT_TRUE(Click("main/home/play_btn"));
+  ASSERT_TRUE(PressPlay());
   // The page is still home during the transition; a second press is ignored.
   script()->homePage()->GetTransition("out")->Stop();
   EXPECT_TRUE(Click("main/home/play_btn"));
@@ -143,13 +143,14 @@ TEST_F(MainSceneTest, PlayClickedTwiceWithinTwoSecondsStartsOneRound) {
 
 TEST_F(MainSceneTest, TheCardCountChoiceDecidesTheRound) {
   StartMain();
+  SkipTutorial();
   ASSERT_TRUE(Click("main/home/center/addCard_btn/add"));
   EXPECT_EQ(Find("main/home/center/addCard_btn")->text(), "2");
   ASSERT_TRUE(Click("main/home/center/addCard_btn/add"));
   EXPECT_EQ(Find("main/home/center/addCard_btn")->text(), "4");
   EXPECT_FALSE(Find("main/home/center/addCard_btn/add")->enabled()) << "4 is the most";
   EXPECT_EQ(DataMgr::Instance().Game->lastSelectCardCount, 4);
-  ASSERT_TRUE(Click("main/home/play_btn"));
+  ASSERT_TRUE(PressPlay());
   Run(0.3);
   ASSERT_NE(script()->gamePage(), nullptr);
   EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 1) << "four cards spent";

@@ -86,6 +86,7 @@ TEST_F(MainSceneTest, TopBarButtonsAreApartOnBothPages) {
 
 TEST_F(MainSceneTest, ScreenshotsOfHomeAndRound) {
   StartMain();
+  SkipTutorial();
   Data::DataMgr::Instance().Reward->AddGold(Data::RewardFrom::Test, 1234567);
   Data::DataMgr::Instance().Reward->AddDollar(Data::RewardFrom::Test, 2999950);  // $299.995
   Run(1.1);
@@ -96,7 +97,7 @@ TEST_F(MainSceneTest, ScreenshotsOfHomeAndRound) {
   ASSERT_TRUE(Click("main/home/center/addCard_btn/add"));
   Run(0.5);
   Shot("home_four_cards");
-  ASSERT_TRUE(Click("main/home/play_btn"));
+  ASSERT_TRUE(PressPlay());
   Run(0.1);
   Shot("home_out");
   Run(0.5);

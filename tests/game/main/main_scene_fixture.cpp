@@ -118,6 +118,21 @@ bool MainSceneTest::Click(const std::string& path) {
   return ok;
 }
 
+bool MainSceneTest::PressPlay() {
+  if (!Click("main/home/play_btn")) return false;
+  for (int i = 0; i < 300; ++i) {
+    if (script()->homePage()->GetTransition("out")->playing()) return true;
+    clock_.Step();
+  }
+  ADD_FAILURE() << "the round was never handed over";
+  return false;
+}
+
+void MainSceneTest::SkipTutorial() {
+  Data::DataMgr::Instance().Game->guideStage = 3;
+  script()->homePage()->UpdateAddCardCountTxt();
+}
+
 void MainSceneTest::Shot(const std::string& name) const {
   const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "main" / (name + ".png");
   std::filesystem::create_directories(file.parent_path());

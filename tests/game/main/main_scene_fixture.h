@@ -76,6 +76,11 @@ class MainSceneTest : public ::testing::Test {
   // The UI object at a path from the root ("main/home/play_btn").
   static gui::Object* Find(const std::string& path);
   static bool Click(const std::string& path);
+  // Presses play and runs frames until the home page's play effect has
+  // handed the round to the main scene (its "out" transition starts).
+  bool PressPlay();
+  // Ends the tutorial, so the card count can be chosen.
+  void SkipTutorial();
   // Runs frames until `seconds` of game time passed.
   void Run(double seconds) { clock_.Advance(seconds); }
   // Saves the screen under the build folder's test-shots/main.

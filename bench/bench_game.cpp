@@ -1,0 +1,238 @@
+// The bingo round's costs: a whole four-grid round on the virtual clock as
+// fast as it runs (balls, daubs by click, bingos, power-ups, the slot
+// machine's stand-in, the round-over), and one frame of the round page
+// with four grids drawn offscreen.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/data_mgr.h"
+#include "data/records/game_date_mgr.h"
+#include "data/records/task_data.h"
+#include "data/settings/settings_manager.h"
+#include "framework/event_manager.h"
+#include "game/base/base_dialog_btn1.h"
+#include "game/base/base_dialog_ui.h"
+#include "game/base/base_dialog_ui2.h"
+#include "game/logic/audit_mode_source.h"
+#include "game/main/header_nav_bar.h"
+#include "game/round/bingo_card.h"
+#include "game/round/card_grid.h"
+#include "game/round/game_page.h"
+#include "game/round/round_bindings.h"
+#include "game/util/common_util.h"
+#include "platform/audio/device.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/paths.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/frame.h"
+#include "platform/render/theme.h"
+#include "platform/resources/resources.h"
+#include "platform/tween/install.h"
+#include "platform/tween/manager.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/package.h"
+#include "platform/ui/root.h"
+#include "platform/ui/test_driver.h"
+#include "sdk/proxy/sdk_default_proxy.h"
+#include "sdk/sdk_mgr.h"
+#include "support/seed_switch.h"
+#include "support/temp_data_dir.h"
+#include "support/virtual_clock.h"
+
+namespace {
+
+class Host : public engine::Behaviour {};
+
+// The round's world: engine, toolkit, packages, records, SDK, as the game
+// has them when a round starts.
+struct RoundWorld {
+  RoundWorld() {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Log::SetStderrEnabled(false);
+    engine::Engine::Reset();
+    gui::Install();
+    gui::Reset();
+    tween::Install();
+    engine::Paths::SetAssetsDir(std::filesystem::path(BINGO_SOURCE_DIR) / "assets");
+    resources::ClearRoots();
+    resources::AddRoot(audio::GeneratedAssetsDir());
+    AppSettings::SettingsManager::UnloadAll();
+    render::LoadTheme();
+    Tavel::EventManager::RemoveAllListener();
+    Data::DataMgr::ResetInstanceForTests();
+    Data::GameDateMgr::ResetInstanceForTests();
+    prefs::PlayerPrefs::Open(dir.path() / "prefs.sqlite");
+    Sdk::SdkMgr::Instance().Reset();
+    engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+    Sdk::SdkMgr::Instance().OnGameInit();
+    Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
+    Data::TaskData::SetTaskRewardSource([] {
+      using Constant::RewardType;
+      return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
+                                                {2000, true, RewardType::RewardTypeGold},
+                                                {5000, true, RewardType::RewardTypeGold},
+                                                {10000, true, RewardType::RewardTypeGold}};
+    });
+    Data::DataMgr::Instance().LoadConfigData();
+    Data::DataMgr::Instance().Load();
+    // A player past the tutorial and the one-time explanations, with no
+    // extra-ball offer left today: rounds run straight to their end.
+    Data::DataMgr::Instance().Game->guideStage = 3;
+    Data::DataMgr::Instance().Game->isShowSlotGuide = true;
+    Data::BingoData& bingo = *Data::DataMgr::Instance().Bingo;
+    bingo.isUseTripleItems = bingo.isUseAddGoldItems = bingo.isUseMustHitItems = bingo.isUseAnyDaubItems = true;
+    bingo.isFirstFourCardMode = false;
+    bingo.addBallCount = 0;
+    UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
+    gui::Package::Bind<UI::Main::HeaderNavBar>(UI::Main::HeaderNavBar::kURL);
+    gui::Package::Bind<UI::Base::BaseDialogUi>("ui://base/baseDialog1");
+    gui::Package::Bind<UI::Base::BaseDialogUi2>("ui://base/baseDialog2");
+    gui::Package::Bind<UI::Base::BaseDialogBtn1>("ui://base/baseDialogBtn1");
+    UI::Game::BindRoundClasses();
+    gui::Package::AddPackage("main");
+    gui::Package::AddPackage("base");
+    gui::Package::AddPackage("game");
+    host = engine::GameObject::Create("RoundHost")->AddComponent<Host>();
+    clock.Step();
+  }
+  ~RoundWorld() {
+    gui::Reset();
+    tween::Manager::Clear();
+    Tavel::EventManager::RemoveAllListener();
+    UI::Game::AuditModeSource::Set(nullptr);
+    Data::DataMgr::ResetInstanceForTests();
+    Data::GameDateMgr::ResetInstanceForTests();
+    Data::TaskData::SetTaskRewardSource(nullptr);
+    Sdk::SdkMgr::Instance().Reset();
+    Sdk::proxy::SdkDefaultProxy::ClearAbContent();
+    engine::Engine::Reset();
+    AppSettings::SettingsManager::UnloadAll();
+    prefs::PlayerPrefs::Close();
+    engine::Log::SetStderrEnabled(true);
+  }
+
+  UI::Game::GamePage* StartRound(int count, bool* over) {
+    gui::Owned<UI::Game::GamePage> page = gui::Package::CreateObjectAs<UI::Game::GamePage>("game", "game");
+    page->OnGameOverAction = [over](int, int, bool) { *over = true; };
+    page->InitWithCard(host, count);
+    UI::Game::GamePage* shown = gui::Root::Instance()->AddChild(std::move(page));
+    shown->SetName("game");
+    shown->MakeFullScreen();
+    return shown;
+  }
+
+  testsupport::TempDataDir dir;
+  testsupport::VirtualClock clock;
+  testsupport::SeedSwitch seed{20240301};
+  Host* host = nullptr;
+};
+
+// Clicks every drawn, undaubed number of the shown grids.
+int DaubAllShown(UI::Game::GamePage* round) {
+  int clicks = 0;
+  if (round->isGameOver()) return 0;
+  const std::vector<int> drawn = round->ballGenerator().removedBallList();
+  for (UI::Game::BingoCard* card : std::vector<UI::Game::BingoCard*>(round->cards())) {
+    UI::Game::CardGrid* grid = card->GetShowCard();
+    for (int number : drawn) {
+      const UI::Game::ItemData* cell = grid->logic().CellWithNumber(number);
+      if (!cell || cell->isCover || grid->isDaubDisable()) continue;
+      if (gui::TestDriver::Click(gui::TestDriver::PathOf(grid->CellButton(cell)))) ++clicks;
+    }
+  }
+  return clicks;
+}
+
+// A whole round of four grids on frames of state.range(0) ms of virtual
+// time; daubs every five frames, the cards flipped every fifteen. Most of a
+// frame's CPU is the toolkit's walk of the UI tree, so coarser frames show
+// what the round itself costs.
+void BM_WholeFourGridRound(benchmark::State& state) {
+  RoundWorld world;
+  world.clock.SetFrameSeconds(static_cast<double>(state.range(0)) / 1000.0);
+  int64_t frames = 0, balls = 0, bingos = 0, clicks = 0;
+  for (auto _ : state) {
+    bool over = false;
+    gui::Ref<UI::Game::GamePage> round = world.StartRound(4, &over)->handleAs<UI::Game::GamePage>();
+    int step = 0;
+    // A round lasts a few minutes of game time; far beyond that it hangs.
+    for (int limit = 0; !over && limit < 20000; ++limit) {
+      world.clock.Step();
+      ++frames;
+      if (++step % 5 != 0 || !round) continue;
+      if (gui::Object* leave = gui::TestDriver::Find("gameOver/leave"); leave && leave->IsShownInHierarchy()) {
+        gui::TestDriver::Click("gameOver/leave");
+        continue;
+      }
+      clicks += DaubAllShown(round.get());
+      if (step % 15 == 0 && round->isDoubleMode()) gui::TestDriver::Click("game/switch");
+    }
+    if (!over) state.SkipWithError("the round did not end");
+    if (UI::Game::GamePage* page = round.get()) {
+      balls += page->ballCount();
+      bingos += page->totalBingoCount();
+      page->Dispose();
+    }
+    world.clock.Step();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frames/round"] = static_cast<double>(frames) / n;
+  state.counters["balls/round"] = static_cast<double>(balls) / n;
+  state.counters["bingos/round"] = static_cast<double>(bingos) / n;
+  state.counters["clicks/round"] = static_cast<double>(clicks) / n;
+}
+BENCHMARK(BM_WholeFourGridRound)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(100)->Arg(250);
+
+struct Offscreen {
+  explicit Offscreen(int w = 720, int h = 1280) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~Offscreen() {
+    render::ReleaseRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
+// A four-grid round a dozen balls in, daubed: one frame's update and its
+// drawing offscreen (pixels included), and the drawing's calls alone.
+void RoundFrame(benchmark::State& state, int pixels) {
+  RoundWorld world;
+  bool over = false;
+  UI::Game::GamePage* round = world.StartRound(4, &over);
+  for (int i = 0; i < 12 * 6 * 60 && round->ballCount() < 12; ++i) {
+    world.clock.Step();
+    if (i % 30 == 0) DaubAllShown(round);
+  }
+  DaubAllShown(round);
+  Offscreen off(pixels, pixels == 1 ? 1 : 1280);
+  render::DrawFrame(off.renderer);
+  for (auto _ : state) {
+    world.clock.Step();
+    render::DrawFrame(off.renderer);
+  }
+  state.counters["objects"] = gui::LiveObjectCount();
+}
+
+void BM_RoundFrameFourGridsOffscreen(benchmark::State& state) { RoundFrame(state, 720); }
+BENCHMARK(BM_RoundFrameFourGridsOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_RoundFrameFourGridsDrawCalls(benchmark::State& state) { RoundFrame(state, 1); }
+BENCHMARK(BM_RoundFrameFourGridsDrawCalls)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,38 @@
+#pragma once
+// Why a round's draw is held. Every source has its own flag, which only it
+// sets and clears; the draw waits while any flag is set. A single shared
+// flag let one source release another's hold ("stay" in the leave dialog
+// while a bingo's slot machine slid in), and a counter would not survive
+// sources that raise their pause twice and their resume once.
+#include <array>
+#include <string>
+
+namespace UI::Game {
+
+enum class PauseSource : int {
+  Bingo = 0,        // a found line, its animation and its slot machine
+  GameItem = 1,     // a power-up from its trigger to its end on every grid
+  LeaveDialog = 2,  // the "leave the round?" question
+  PrizeWindow = 3,  // the prize module's windows ("PauseGame" / "ResumeGame")
+};
+
+class RoundPause {
+ public:
+  static constexpr int kSourceCount = 4;
+
+  void Set(PauseSource source) { flags_[Index(source)] = true; }
+  void Clear(PauseSource source) { flags_[Index(source)] = false; }
+  bool IsSet(PauseSource source) const { return flags_[Index(source)]; }
+  bool Any() const;
+  void ClearAll() { flags_.fill(false); }
+  // "Bingo,LeaveDialog" (log lines and test messages).
+  std::string ToString() const;
+
+  static const char* Name(PauseSource source);
+
+ private:
+  static int Index(PauseSource source) { return static_cast<int>(source); }
+  std::array<bool, kSourceCount> flags_{};
+};
+
+}  // namespace UI::Game

@@ -1,0 +1,44 @@
+#include "game/round/round_slot.h"
+
+#include "framework/timer_manager.h"
+#include "platform/engine/log.h"
+#include "sdk/debug_utils.h"
+
+namespace UI::Game {
+
+namespace {
+RoundSlotFactory& Factory() {
+  static RoundSlotFactory factory;
+  return factory;
+}
+}  // namespace
+
+void RoundSlots::SetFactory(RoundSlotFactory factory) { Factory() = std::move(factory); }
+
+std::unique_ptr<RoundSlot> RoundSlots::Create(const RoundSlotContext& context) {
+  if (Factory()) {
+    if (std::unique_ptr<RoundSlot> slot = Factory()(context)) return slot;
+    engine::Log::Error("GamePage: the slot machine factory made nothing; the round goes on without it");
+  }
+  return std::make_unique<StandInSlot>(context);
+}
+
+StandInSlot::~StandInSlot() {
+  if (Tavel::TimerManager::HasInstance()) Tavel::TimerManager::Instance()->CancelOwnerTimers(this);
+}
+
+gui::Owned<gui::Component> StandInSlot::CreateView() {
+  auto view = gui::MakeObject<gui::Component>();
+  view->SetName("slotMain");
+  return view;
+}
+
+void StandInSlot::StartSpin(int ballCount, int ballMax, bool isOuter) {
+  ++spins_;
+  Sdk::DebugUtils::Log("BingoInner: slot stand-in, spin {} at ball {}/{} outer={}", spins_, ballCount, ballMax,
+                       isOuter);
+  HideSlot hide = context_.hideSlot;
+  Tavel::TimerManager::Once(kCloseDelay, [hide] { if (hide) hide(true); }, false, this).Start();
+}
+
+}  // namespace UI::Game

@@ -1,0 +1,96 @@
+#include "game/home/home_fixture.h"
+
+#include <filesystem>
+
+#include "data/records/data_mgr.h"
+#include "data/records/game_date_mgr.h"
+#include "game/home/home_links.h"
+#include "game/logic/guide_stage.h"
+#include "game/task/task_reward_claim.h"
+#include "game/task/task_value_generator.h"
+#include "platform/engine/application.h"
+#include "platform/engine/wall_clock.h"
+#include "platform/render/frame.h"
+#include "platform/ui/text_field.h"
+#include "sdk/sdk_mgr.h"
+
+namespace hometest {
+
+void VideoSdk::Load2ShowRewardAd(int, const Sdk::SdkStaticsBean*, Sdk::Action done) {
+  ++videoRequests;
+  if (holdVideos) {
+    heldRewards.push_back(std::move(done));
+    return;
+  }
+  if (done) done();
+}
+
+void HomeTest::SetUp() {
+  maintest::MainSceneTest::SetUp();
+  UI::Home::HomeLinks::Reset();
+  UI::Task::TaskRewardClaim::SetOverlayFactory(nullptr);
+  UI::Task::TaskValueGenerator::ResetConfig();
+  clock_.SetTimeZone("UTC");
+}
+
+void HomeTest::TearDown() {
+  UI::Home::HomeLinks::Reset();
+  UI::Task::TaskRewardClaim::SetOverlayFactory(nullptr);
+  maintest::MainSceneTest::TearDown();
+}
+
+void HomeTest::UseVideoSdk() {
+  Sdk::SdkMgr::Instance().Reset();
+  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<VideoSdk>(); });
+  Sdk::SdkMgr::Instance().OnGameInit();
+  Data::DataMgr::Instance().LoadConfigData();
+}
+
+void HomeTest::AuditModeOff() {
+  Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", "{\"audit_mode_switch\":0}");
+}
+
+void HomeTest::StartAtLocal(const std::string& zone, int hour, int minute, int second) {
+  clock_.SetTimeZone(zone);
+  const auto day = engine::WallClock::ToLocal(testsupport::VirtualClock::kDefaultStartMs);
+  clock_.SetDeviceTime(engine::WallClock::FromLocal(day.year, day.month, day.day, hour, minute, second));
+}
+
+void HomeTest::SkipTutorial() {
+  Data::DataMgr::Instance().Game->guideStage = static_cast<int>(UI::Game::GuideStage::GuideStageNo);
+  Home().UpdateAddCardCountTxt();
+}
+
+Data::BingoData& HomeTest::Bingo() { return *Data::DataMgr::Instance().Bingo; }
+
+UI::Home::HomePage& HomeTest::Home() const { return *script()->homePage(); }
+
+int64_t HomeTest::Now() { return Data::GameDateMgr::Instance().GetCurTime(); }
+
+std::string HomeTest::CountdownText() {
+  gui::Object* text = Find("main/home/card_count/new_card");
+  if (!text || !text->IsShown()) return "";
+  return text->text();
+}
+
+int HomeTest::CountdownSeconds() {
+  const std::string text = CountdownText();
+  const std::string prefix = "+1 in ";
+  if (text.rfind(prefix, 0) != 0 || text.size() < prefix.size() + 2) return -1;
+  return std::stoi(text.substr(prefix.size()));
+}
+
+void HomeTest::AwayFor(int64_t ms) {
+  engine::Application::NotifyPause(true);
+  clock_.MoveDeviceTime(ms);
+  engine::Application::NotifyPause(false);
+}
+
+void HomeTest::HomeShot(const std::string& name) const {
+  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "home" / (name + ".png");
+  std::filesystem::create_directories(file.parent_path());
+  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
+}
+
+}  // namespace hometest

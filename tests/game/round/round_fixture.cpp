@@ -1,0 +1,226 @@
+#include "game/round/round_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/records/data_mgr.h"
+#include "data/records/game_date_mgr.h"
+#include "data/records/task_data.h"
+#include "data/settings/settings_manager.h"
+#include "game/base/base_dialog_btn1.h"
+#include "game/base/base_dialog_ui.h"
+#include "game/base/base_dialog_ui2.h"
+#include "game/logic/audit_mode_source.h"
+#include "game/logic/card_number_generator.h"
+#include "game/logic/game_items_generator.h"
+#include "game/logic/reward_generator.h"
+#include "game/main/header_nav_bar.h"
+#include "game/round/round_bindings.h"
+#include "game/util/common_util.h"
+#include "platform/audio/device.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/paths.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/frame.h"
+#include "platform/render/theme.h"
+#include "platform/resources/resources.h"
+#include "platform/tween/install.h"
+#include "platform/tween/manager.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/package.h"
+#include "platform/ui/root.h"
+#include "platform/ui/test_driver.h"
+#include "sdk/proxy/sdk_default_proxy.h"
+#include "sdk/sdk_mgr.h"
+
+namespace roundui {
+
+using UI::Game::BallGenerator;
+using UI::Game::CardGrid;
+using UI::Game::GamePage;
+using UI::Game::ItemData;
+
+namespace {
+void ResetRoundStatics() {
+  UI::Game::RewardGenerator::ResetStatics();
+  UI::Game::CardNumberGenerator::MoreCardWightNums.clear();
+  UI::Game::GameItemsGenerator::_testItemId = 0;
+  UI::Game::RoundSlots::SetFactory(nullptr);
+}
+}  // namespace
+
+void RoundTest::SetUp() {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Log::SetStderrEnabled(false);
+  engine::Engine::Reset();
+  gui::Install();
+  gui::Reset();
+  tween::Install();
+  engine::Paths::SetAssetsDir(std::filesystem::path(BINGO_SOURCE_DIR) / "assets");
+  resources::ClearRoots();
+  resources::AddRoot(audio::GeneratedAssetsDir());
+  AppSettings::SettingsManager::UnloadAll();
+  render::LoadTheme();
+  Tavel::EventManager::RemoveAllListener();
+  Data::DataMgr::ResetInstanceForTests();
+  Data::GameDateMgr::ResetInstanceForTests();
+  ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
+  Sdk::SdkMgr::Instance().Reset();
+  engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+  Sdk::SdkMgr::Instance().OnGameInit();
+  Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
+  Data::TaskData::SetTaskRewardSource([] {
+    using Constant::RewardType;
+    return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
+                                              {2000, true, RewardType::RewardTypeGold},
+                                              {5000, true, RewardType::RewardTypeGold},
+                                              {10000, true, RewardType::RewardTypeGold}};
+  });
+  Data::DataMgr::Instance().LoadConfigData();
+  Data::DataMgr::Instance().Load();
+  // The tutorial and the one-time explanations are behind this player, and
+  // today's extra-ball offers are used up: rounds run straight to their end.
+  Data::DataMgr::Instance().Game->guideStage = 3;
+  Data::DataMgr::Instance().Game->isShowSlotGuide = true;
+  Data::BingoData& bingo = *Data::DataMgr::Instance().Bingo;
+  bingo.isUseTripleItems = bingo.isUseAddGoldItems = bingo.isUseMustHitItems = bingo.isUseAnyDaubItems = true;
+  bingo.isFirstFourCardMode = false;
+  bingo.addBallCount = 0;
+  ResetRoundStatics();
+  UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
+
+  gui::Package::Bind<UI::Main::HeaderNavBar>(UI::Main::HeaderNavBar::kURL);
+  gui::Package::Bind<UI::Base::BaseDialogUi>("ui://base/baseDialog1");
+  gui::Package::Bind<UI::Base::BaseDialogUi2>("ui://base/baseDialog2");
+  gui::Package::Bind<UI::Base::BaseDialogBtn1>("ui://base/baseDialogBtn1");
+  UI::Game::BindRoundClasses();
+  ASSERT_TRUE(gui::Package::AddPackage("main"));
+  ASSERT_TRUE(gui::Package::AddPackage("base"));
+  ASSERT_TRUE(gui::Package::AddPackage("game"));
+
+  host_ = engine::GameObject::Create("RoundHost")->AddComponent<RoundHost>();
+  clock_.Step();
+}
+
+void RoundTest::TearDown() {
+  gui::Reset();
+  tween::Manager::Clear();
+  ResetRoundStatics();
+  Tavel::EventManager::RemoveAllListener();
+  UI::Game::AuditModeSource::Set(nullptr);
+  Data::DataMgr::ResetInstanceForTests();
+  Data::GameDateMgr::ResetInstanceForTests();
+  Data::TaskData::SetTaskRewardSource(nullptr);
+  Sdk::SdkMgr::Instance().Reset();
+  Sdk::proxy::SdkDefaultProxy::ClearAbContent();
+  engine::Engine::Reset();
+  AppSettings::SettingsManager::UnloadAll();
+  prefs::PlayerPrefs::Close();
+  engine::Log::SetStderrEnabled(true);
+}
+
+GamePage* RoundTest::StartRound(int count) {
+  gui::Owned<GamePage> page = gui::Package::CreateObjectAs<GamePage>("game", "game");
+  EXPECT_NE(page, nullptr);
+  if (!page) return nullptr;
+  page->OnGameOverAction = [this](int type, int cardCount, bool isFullAdShow) {
+    gameOvers_.push_back({type, cardCount, isFullAdShow});
+  };
+  page->InitWithCard(host_, count);
+  GamePage* shown = gui::Root::Instance()->AddChild(std::move(page));
+  shown->SetName("game");
+  shown->SetXY(0, 0);
+  shown->MakeFullScreen();
+  page_ = shown->handleAs<GamePage>();
+  return shown;
+}
+
+void RoundTest::RunToFirstBall() {
+  ASSERT_TRUE(clock_.RunUntil([this] { return page() && page()->ballCount() >= 1; }, 10));
+}
+
+bool RoundTest::RunToNextBall(double limit) {
+  const int before = page() ? page()->ballCount() : 0;
+  return clock_.RunUntil([this, before] { return page() && page()->ballCount() > before; }, limit);
+}
+
+bool RoundTest::ClickCell(CardGrid* grid, const ItemData* cell) {
+  gui::Button* button = grid ? grid->CellButton(cell) : nullptr;
+  if (!button) return false;
+  std::string error;
+  const bool ok = gui::TestDriver::Click(gui::TestDriver::PathOf(button), &error);
+  EXPECT_TRUE(ok) << error;
+  return ok;
+}
+
+bool RoundTest::ClickNumber(CardGrid* grid, int number) {
+  const ItemData* cell = grid ? grid->logic().CellWithNumber(number) : nullptr;
+  return cell && ClickCell(grid, cell);
+}
+
+int RoundTest::DaubAllShown() {
+  int clicks = 0;
+  if (!page() || page()->isGameOver()) return 0;
+  // Nothing to daub under a full-page animation (the ready and round-over banners).
+  gui::Component* top = page()->GetChildAs<gui::Component>("top_layer");
+  if (top && top->GetController("c1")->selectedIndex() == 1) return 0;
+  const std::vector<int>& drawn = page()->ballGenerator().removedBallList();
+  // Copies: a daub may start a bingo that changes what is shown.
+  std::vector<UI::Game::BingoCard*> cards = page()->cards();
+  for (UI::Game::BingoCard* card : cards) {
+    CardGrid* grid = card->GetShowCard();
+    if (!grid) continue;
+    for (int number : std::vector<int>(drawn)) {
+      const ItemData* cell = grid->logic().CellWithNumber(number);
+      if (!cell || cell->isCover || grid->isDaubDisable()) continue;
+      if (ClickCell(grid, cell)) ++clicks;
+    }
+  }
+  return clicks;
+}
+
+bool RoundTest::LeaveFromGameOver() {
+  gui::Object* leave = gui::TestDriver::Find("gameOver/leave");
+  if (!leave || !leave->IsShownInHierarchy()) return false;
+  std::string error;
+  return gui::TestDriver::Click("gameOver/leave", &error);
+}
+
+bool RoundTest::RunToGameOverAndLeave(double limit) {
+  return clock_.RunUntil([this] { return LeaveFromGameOver() || !gameOvers_.empty(); }, limit) &&
+         clock_.RunUntil([this] { return !gameOvers_.empty(); }, 2);
+}
+
+void RoundTest::ForceNextBall(int number) {
+  BallGenerator::Ball ball;
+  ball.number = number;
+  Tavel::EventManager::TriggerEvent(Constant::Event::OnNextBall, ball);
+}
+
+std::vector<int> RoundTest::RowNumbers(const CardGrid* grid, int row) {
+  std::vector<int> numbers;
+  for (int column = 1; column <= 5; ++column) {
+    const ItemData* cell = grid->logic().CellAt(column, row);
+    if (cell && !cell->meta().IsCenter()) numbers.push_back(cell->meta().number);
+  }
+  return numbers;
+}
+
+std::vector<int> RoundTest::ColumnNumbers(const CardGrid* grid, int column) {
+  std::vector<int> numbers;
+  for (int row = 1; row <= 5; ++row) {
+    const ItemData* cell = grid->logic().CellAt(column, row);
+    if (cell && !cell->meta().IsCenter()) numbers.push_back(cell->meta().number);
+  }
+  return numbers;
+}
+
+void RoundTest::Shot(const std::string& name) const {
+  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "round" / (name + ".png");
+  std::filesystem::create_directories(file.parent_path());
+  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
+}
+
+}  // namespace roundui
