@@ -1,5 +1,8 @@
 #include "rewards/slot/slot_machine_install.h"
 
+#include "game/dialogs/add_ball_row.h"
+#include "game/dialogs/round_coupons.h"
+#include "game/task/task_reward_claim.h"
 #include "platform/ui/package.h"
 #include "rewards/random/random_item.h"
 #include "rewards/random/random_rewards_window.h"
@@ -10,6 +13,7 @@
 #include "rewards/slot/slot_main.h"
 #include "rewards/slot/slot_reward_window.h"
 #include "rewards/slot/slot_round_slot.h"
+#include "rewards/slot/stand_ins/coupon_generator.h"
 
 namespace UI::Slot {
 
@@ -29,6 +33,24 @@ void InstallSlotMachine() {
   BindSlotClasses();
   UI::Game::RoundSlots::SetFactory(
       [](const UI::Game::RoundSlotContext& context) { return std::make_unique<SlotRoundSlot>(context); });
+
+  // The game module cannot link the rewards module (it is built on it), so
+  // the round dialogs and the task claims reach the multiplier row and
+  // window through these seams.
+  UI::Game::Window::AddBallRows::SetFactory(
+      UI::Game::Window::AddBallRows::DriverFor<UI::RandomWin::RandomRow>());
+  UI::Game::Window::RoundCoupons::Install([] { return Coupon::CouponGenerator::GetFinalCouponAddCount(); },
+                                          [](int n) { UI::RandomWin::RandomWindowWrapper::AddCoupon(n); });
+  UI::Task::TaskRewardClaim::SetOverlayFactory(
+      [](const UI::Task::TaskRewardMeta& m, UI::Main::HeaderNavBar* bar, std::function<void()> onHide) {
+        auto w = gui::Package::CreateObjectAs<UI::RandomWin::RandomWindowWrapper>("random", "randomWindowWrapper");
+        if (!w) return gui::Owned<gui::Component>();
+        w->SetMeta(UI::Slot::SlotMeta(m.id, m.type, m.weight, m.num, m.value), bar);
+        w->OnWrapperHide = [onHide](bool) {
+          if (onHide) onHide();
+        };
+        return gui::Owned<gui::Component>(w.release());
+      });
 }
 
 }  // namespace UI::Slot

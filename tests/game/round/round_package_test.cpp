@@ -14,9 +14,9 @@ struct ItemNeeds {
   std::vector<const char*> transitions;   // "path:name"
 };
 
-std::pair<std::string, std::string> Split(const std::string& spec) {
-  const size_t colon = spec.find(':');
-  return {spec.substr(0, colon), spec.substr(colon + 1)};
+std::pair<std::string, std::string> Split(const std::string& entry) {
+  const size_t colon = entry.find(':');
+  return {entry.substr(0, colon), entry.substr(colon + 1)};
 }
 
 TEST_F(RoundTest, TheRoundsItemsHaveEveryPartTheCodeUses) {
@@ -54,17 +54,17 @@ TEST_F(RoundTest, TheRoundsItemsHaveEveryPartTheCodeUses) {
     gui::Component* c = obj->asComponent();
     ASSERT_NE(c, nullptr);
     for (const char* path : need.children) EXPECT_NE(c->FindChildByPath(path), nullptr) << path;
-    for (const char* spec : need.controllers) {
-      const auto [path, name] = Split(spec);
+    for (const char* entry : need.controllers) {
+      const auto [path, name] = Split(entry);
       gui::Object* holder = path.empty() ? c : c->FindChildByPath(path);
-      ASSERT_NE(holder, nullptr) << spec;
-      EXPECT_NE(holder->asComponent()->FindController(name), nullptr) << spec;
+      ASSERT_NE(holder, nullptr) << entry;
+      EXPECT_NE(holder->asComponent()->FindController(name), nullptr) << entry;
     }
-    for (const char* spec : need.transitions) {
-      const auto [path, name] = Split(spec);
+    for (const char* entry : need.transitions) {
+      const auto [path, name] = Split(entry);
       gui::Object* holder = path.empty() ? c : c->FindChildByPath(path);
-      ASSERT_NE(holder, nullptr) << spec;
-      EXPECT_NE(holder->asComponent()->FindTransition(name), nullptr) << spec;
+      ASSERT_NE(holder, nullptr) << entry;
+      EXPECT_NE(holder->asComponent()->FindTransition(name), nullptr) << entry;
     }
   }
   for (const char* icon : {"rewardGold", "rewardUSD", "rewardGoldMore", "rewardUSDMore", "item_tripple",
