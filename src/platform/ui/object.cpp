@@ -332,7 +332,21 @@ void Object::Dispose() {
   }
 }
 
-Component* Object::asComponent() { return dynamic_cast<Component*>(this); }
+// The two casts of the per-frame walk go by kind: every kind from Component
+// on is a Component subclass, and a MovieClip is only ever a MovieClip.
+Component* Object::asComponent() {
+  switch (kind()) {
+    case ObjectKind::Component:
+    case ObjectKind::Button:
+    case ObjectKind::ProgressBar:
+    case ObjectKind::List:
+    case ObjectKind::Window:
+    case ObjectKind::Root:
+      return static_cast<Component*>(this);
+    default:
+      return nullptr;
+  }
+}
 Button* Object::asButton() { return dynamic_cast<Button*>(this); }
 TextField* Object::asTextField() { return dynamic_cast<TextField*>(this); }
 TextInput* Object::asTextInput() { return dynamic_cast<TextInput*>(this); }
@@ -341,7 +355,9 @@ Image* Object::asImage() { return dynamic_cast<Image*>(this); }
 Loader* Object::asLoader() { return dynamic_cast<Loader*>(this); }
 ProgressBar* Object::asProgressBar() { return dynamic_cast<ProgressBar*>(this); }
 List* Object::asList() { return dynamic_cast<List*>(this); }
-MovieClip* Object::asMovieClip() { return dynamic_cast<MovieClip*>(this); }
+MovieClip* Object::asMovieClip() {
+  return kind() == ObjectKind::MovieClip ? static_cast<MovieClip*>(this) : nullptr;
+}
 Window* Object::asWindow() { return dynamic_cast<Window*>(this); }
 
 }  // namespace gui
