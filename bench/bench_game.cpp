@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/game/game_world.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "data/records/task_data.h"
@@ -59,45 +60,17 @@ struct RoundWorld {
   RoundWorld() {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::SetStderrEnabled(false);
-    engine::Engine::Reset();
-    gui::Install();
-    gui::Reset();
-    tween::Install();
-    engine::Paths::SetAssetsDir(std::filesystem::path(BINGO_SOURCE_DIR) / "assets");
-    resources::ClearRoots();
-    resources::AddRoot(audio::GeneratedAssetsDir());
-    AppSettings::SettingsManager::UnloadAll();
-    render::LoadTheme();
-    Tavel::EventManager::RemoveAllListener();
-    Data::DataMgr::ResetInstanceForTests();
-    Data::GameDateMgr::ResetInstanceForTests();
-    prefs::PlayerPrefs::Open(dir.path() / "prefs.sqlite");
+    testsupport::ResetGameWorld(dir.path() / "prefs.sqlite");
     Sdk::SdkMgr::Instance().Reset();
     engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
     Sdk::SdkMgr::Instance().OnGameInit();
     Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
-    Data::TaskData::SetTaskRewardSource([] {
-      using Constant::RewardType;
-      return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
-                                                {2000, true, RewardType::RewardTypeGold},
-                                                {5000, true, RewardType::RewardTypeGold},
-                                                {10000, true, RewardType::RewardTypeGold}};
-    });
+    testsupport::UseFixedTaskRewards();
     Data::DataMgr::Instance().LoadConfigData();
     Data::DataMgr::Instance().Load();
-    // A player past the tutorial and the one-time explanations, with no
-    // extra-ball offer left today: rounds run straight to their end.
-    Data::DataMgr::Instance().Game->guideStage = 3;
-    Data::DataMgr::Instance().Game->isShowSlotGuide = true;
-    Data::BingoData& bingo = *Data::DataMgr::Instance().Bingo;
-    bingo.isUseTripleItems = bingo.isUseAddGoldItems = bingo.isUseMustHitItems = bingo.isUseAnyDaubItems = true;
-    bingo.isFirstFourCardMode = false;
-    bingo.addBallCount = 0;
+    testsupport::SkipFirstTimeHelp();
     UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
-    gui::Package::Bind<UI::Main::HeaderNavBar>(UI::Main::HeaderNavBar::kURL);
-    gui::Package::Bind<UI::Base::BaseDialogUi>("ui://base/baseDialog1");
-    gui::Package::Bind<UI::Base::BaseDialogUi2>("ui://base/baseDialog2");
-    gui::Package::Bind<UI::Base::BaseDialogBtn1>("ui://base/baseDialogBtn1");
+    testsupport::BindBaseClasses();
     UI::Game::BindRoundClasses();
     gui::Package::AddPackage("main");
     gui::Package::AddPackage("base");

@@ -1,5 +1,7 @@
 #include "game/main/main_scene_fixture.h"
 
+#include "support/game/game_world.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -46,22 +48,9 @@ void MainSceneTest::TearDown() {
 }
 
 void MainSceneTest::StartEngine(bool onPhone) {
-  engine::Engine::Reset();
-  gui::Install();
-  gui::Reset();
-  tween::Install();
-  engine::Paths::SetAssetsDir(std::filesystem::path(BINGO_SOURCE_DIR) / "assets");
-  resources::ClearRoots();
-  resources::AddRoot(audio::GeneratedAssetsDir());
-  AppSettings::SettingsManager::UnloadAll();
-  render::LoadTheme();
-  Tavel::EventManager::RemoveAllListener();
-  Data::DataMgr::ResetInstanceForTests();
-  Data::GameDateMgr::ResetInstanceForTests();
-  Real::RealMgr::ResetInstanceForTests();
+  ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
   UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
   AppSettings::Fission::FissionMgr::_isPlayGaming = false;
-  ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
   Sdk::SdkMgr::Instance().Reset();
   if (onPhone) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);

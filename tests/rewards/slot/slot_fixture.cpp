@@ -1,5 +1,7 @@
 #include "rewards/slot/slot_fixture.h"
 
+#include "support/game/game_world.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -83,21 +85,8 @@ void SlotTest::TearDown() {
 }
 
 void SlotTest::StartEngine(bool onPhone) {
-  engine::Engine::Reset();
-  gui::Install();
-  gui::Reset();
-  tween::Install();
-  engine::Paths::SetAssetsDir(std::filesystem::path(BINGO_SOURCE_DIR) / "assets");
-  resources::ClearRoots();
-  resources::AddRoot(audio::GeneratedAssetsDir());
-  AppSettings::SettingsManager::UnloadAll();
-  render::LoadTheme();
-  Tavel::EventManager::RemoveAllListener();
-  Data::DataMgr::ResetInstanceForTests();
-  Data::GameDateMgr::ResetInstanceForTests();
-  Real::RealMgr::ResetInstanceForTests();
+  ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
   UI::Slot::SlotRewardGenerator::ResetStatics();
-  ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
   Sdk::SdkMgr::Instance().Reset();
   // Rounds are played with audit mode off.
   Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
@@ -109,23 +98,13 @@ void SlotTest::StartEngine(bool onPhone) {
   }
   Sdk::SdkMgr::Instance().OnGameInit();
   UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
-  Data::TaskData::SetTaskRewardSource([] {
-    using Constant::RewardType;
-    return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
-                                              {2000, true, RewardType::RewardTypeGold},
-                                              {5000, true, RewardType::RewardTypeGold},
-                                              {10000, true, RewardType::RewardTypeGold}};
-  });
+  testsupport::UseFixedTaskRewards();
   Data::DataMgr::Instance().LoadConfigData();
   Data::DataMgr::Instance().Load();
 
   using gui::Package::AddPackage;
-  using gui::Package::Bind;
   for (const char* pkg : {"base", "main", "game", "iphone", "slot", "random"}) ASSERT_TRUE(AddPackage(pkg)) << pkg;
-  Bind<UI::Base::BaseDialogUi>("ui://base/baseDialog1");
-  Bind<UI::Base::BaseDialogUi2>("ui://base/baseDialog2");
-  Bind<UI::Base::BaseDialogBtn1>("ui://base/baseDialogBtn1");
-  Bind<UI::Main::HeaderNavBar>(UI::Main::HeaderNavBar::kURL);
+  testsupport::BindBaseClasses();
   UI::Game::BindRoundClasses();
   UI::Slot::InstallSlotMachine();
 
