@@ -8,14 +8,18 @@ namespace gui {
 namespace {
 uint64_t g_uiHook = 0, g_endHook = 0;
 
-void CollectUpdates(Object* o, std::vector<Ref<Component>>& comps, std::vector<Ref<MovieClip>>& clips) {
+// Raw pointers are safe here: a disposed object's memory is only freed in
+// CollectDisposed, at the end of the frame, and onStage() tells a disposed
+// or removed one. This walk runs every frame over every object, so it takes
+// no reference counts.
+void CollectUpdates(Object* o, std::vector<Component*>& comps, std::vector<MovieClip*>& clips) {
   if (auto* mc = o->asMovieClip()) {
-    clips.push_back(mc->handleAs<MovieClip>());
+    clips.push_back(mc);
     return;
   }
   auto* c = o->asComponent();
   if (!c) return;
-  if (o->kind() != ObjectKind::Root) comps.push_back(c->handleAs<Component>());
+  if (o->kind() != ObjectKind::Root) comps.push_back(c);
   for (int i = 0; i < c->numChildren(); ++i) CollectUpdates(c->GetChildAt(i), comps, clips);
 }
 }  // namespace
@@ -39,15 +43,20 @@ void UpdateFrame() {
   root->SyncScreenSize();
   Input::Flush();
   // Update hooks of everything on stage, windows included, in tree order.
-  std::vector<Ref<Component>> comps;
-  std::vector<Ref<MovieClip>> clips;
+  // Local lists (an update hook may run a nested frame in tests), sized
+  // from the last frame so the walk does not reallocate.
+  static size_t lastCount = 0;
+  std::vector<Component*> comps;
+  std::vector<MovieClip*> clips;
+  comps.reserve(lastCount);
   CollectUpdates(root, comps, clips);
-  for (auto& c : comps)
-    if (Component* comp = c.get(); comp && comp->onStage()) ObjectAccess::Update(comp);
+  lastCount = comps.size();
+  for (Component* comp : comps)
+    if (comp->onStage()) ObjectAccess::Update(comp);
   TransitionRunner::AdvanceAll();
   double dt = engine::Time::deltaTime();
-  for (auto& m : clips)
-    if (MovieClip* clip = m.get()) clip->Advance(dt);
+  for (MovieClip* clip : clips)
+    if (clip->onStage()) clip->Advance(dt);
   auto scrolling = State().scrolling;
   for (auto& l : scrolling)
     if (List* list = l.get()) ObjectAccess::AdvanceScroll(list, engine::Time::unscaledDeltaTime());
