@@ -58,7 +58,7 @@ std::optional<Rgba> Accent(const gui::ColorValue& v) {
 void DrawGraph(Canvas& c, const gui::Graph& g) {
   const RenderStyle& st = Style();
   const gui::Rect box = LocalBox(g);
-  const std::string& fillName = g.fillColor().spec();  // a theme name, a hex colour, or empty
+  const std::string& fillName = g.fillColor().source();  // a theme name, a hex colour, or empty
   Rgba fill = g.fillColor().rgba();
   const bool round = g.shape() == gui::GraphShape::RoundRect;
   const float radius = round ? g.cornerRadius() : 0;

@@ -52,7 +52,6 @@ class ColorValue {
   ColorValue(Rgba rgba);                                       // NOLINT
   // The colour as written (hex or theme name); empty for a fixed Rgba.
   const std::string& source() const { return source_; }
-  const std::string& spec() const { return source_; }  // older name of source()
   bool empty() const { return source_.empty() && !fixed_; }
   Rgba rgba() const;  // empty: opaque white
   bool operator==(const ColorValue& o) const { return source_ == o.source_ && fixed_ == o.fixed_ && (!fixed_ || cache_ == o.cache_); }
