@@ -1,6 +1,7 @@
 #include "app/run_loop.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -82,6 +83,8 @@ int Run(const Options& o) {
     }
   }
 
+  // Nobody hears a headless run: skip the sound card probe and its noise.
+  if (o.headless) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   SetUpEngine(o);
 
   std::unique_ptr<ScriptRunner> script;
