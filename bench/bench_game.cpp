@@ -79,18 +79,7 @@ struct RoundWorld {
     clock.Step();
   }
   ~RoundWorld() {
-    gui::Reset();
-    tween::Manager::Clear();
-    Tavel::EventManager::RemoveAllListener();
-    UI::Game::AuditModeSource::Set(nullptr);
-    Data::DataMgr::ResetInstanceForTests();
-    Data::GameDateMgr::ResetInstanceForTests();
-    Data::TaskData::SetTaskRewardSource(nullptr);
-    Sdk::SdkMgr::Instance().Reset();
-    Sdk::proxy::SdkDefaultProxy::ClearAbContent();
-    engine::Engine::Reset();
-    AppSettings::SettingsManager::UnloadAll();
-    prefs::PlayerPrefs::Close();
+    testsupport::TearDownGameWorld();
     engine::Log::SetStderrEnabled(true);
   }
 

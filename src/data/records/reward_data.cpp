@@ -10,42 +10,43 @@ namespace Data {
 using Constant::RewardType;
 using Tavel::EventManager;
 
+namespace {
+// The coin and dollar balances change alike: adding saturates, a cost above
+// the balance is refused and changes nothing; each change raises its event.
+RewardValueResult AddTo(int64_t& balance, int64_t value, const char* event, RewardType type) {
+  const int64_t before = balance;
+  balance = SaturatingAdd(balance, value);
+  EventManager::TriggerEvent(event);
+  return RewardValueResult(before, balance, type);
+}
+
+RewardValueResult CostFrom(int64_t& balance, int64_t value, const char* event, RewardType type) {
+  const int64_t before = balance;
+  if (balance < value) {
+    RewardValueResult refused(before, SaturatingSub(before, value), type);
+    refused.isOk = false;
+    return refused;
+  }
+  balance = SaturatingSub(balance, value);
+  EventManager::TriggerEvent(event);
+  return RewardValueResult(before, balance, type);
+}
+}  // namespace
+
 RewardValueResult RewardData::AddGold(RewardFrom, int64_t value) {
-  int64_t before = gold;
-  gold = SaturatingAdd(gold, value);
-  EventManager::TriggerEvent(Constant::Event::OnGoldChanged);
-  return RewardValueResult(before, gold, RewardType::RewardTypeGold);
+  return AddTo(gold, value, Constant::Event::OnGoldChanged, RewardType::RewardTypeGold);
 }
 
 RewardValueResult RewardData::CostGold(RewardFrom, int64_t value) {
-  int64_t before = gold;
-  if (gold < value) {
-    RewardValueResult refused(before, SaturatingSub(before, value), RewardType::RewardTypeGold);
-    refused.isOk = false;
-    return refused;
-  }
-  gold = SaturatingSub(gold, value);
-  EventManager::TriggerEvent(Constant::Event::OnGoldChanged);
-  return RewardValueResult(before, gold, RewardType::RewardTypeGold);
+  return CostFrom(gold, value, Constant::Event::OnGoldChanged, RewardType::RewardTypeGold);
 }
 
 RewardValueResult RewardData::AddDollar(RewardFrom, int64_t value) {
-  int64_t before = dollar;
-  dollar = SaturatingAdd(dollar, value);
-  EventManager::TriggerEvent(Constant::Event::OnDollarChanged);
-  return RewardValueResult(before, dollar, RewardType::RewardTypeCash);
+  return AddTo(dollar, value, Constant::Event::OnDollarChanged, RewardType::RewardTypeCash);
 }
 
 RewardValueResult RewardData::CostDollar(RewardFrom, int64_t value) {
-  int64_t before = dollar;
-  if (dollar < value) {
-    RewardValueResult refused(before, SaturatingSub(before, value), RewardType::RewardTypeCash);
-    refused.isOk = false;
-    return refused;
-  }
-  dollar = SaturatingSub(dollar, value);
-  EventManager::TriggerEvent(Constant::Event::OnDollarChanged);
-  return RewardValueResult(before, dollar, RewardType::RewardTypeCash);
+  return CostFrom(dollar, value, Constant::Event::OnDollarChanged, RewardType::RewardTypeCash);
 }
 
 RewardValueResult RewardData::AddCoupon(RewardFrom, int32_t value) {

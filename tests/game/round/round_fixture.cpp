@@ -78,19 +78,8 @@ void RoundTest::SetUp() {
 }
 
 void RoundTest::TearDown() {
-  gui::Reset();
-  tween::Manager::Clear();
+  testsupport::TearDownGameWorld();
   ResetRoundStatics();
-  Tavel::EventManager::RemoveAllListener();
-  UI::Game::AuditModeSource::Set(nullptr);
-  Data::DataMgr::ResetInstanceForTests();
-  Data::GameDateMgr::ResetInstanceForTests();
-  Data::TaskData::SetTaskRewardSource(nullptr);
-  Sdk::SdkMgr::Instance().Reset();
-  Sdk::proxy::SdkDefaultProxy::ClearAbContent();
-  engine::Engine::Reset();
-  AppSettings::SettingsManager::UnloadAll();
-  prefs::PlayerPrefs::Close();
   engine::Log::SetStderrEnabled(true);
 }
 

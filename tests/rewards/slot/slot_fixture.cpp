@@ -119,21 +119,9 @@ void SlotTest::StopEngine() {
   host_ = nullptr;
   machine_ = {};
   navBar_ = {};
-  gui::Reset();
-  tween::Manager::Clear();
-  Tavel::EventManager::RemoveAllListener();
+  testsupport::TearDownGameWorld();
   UI::Game::RoundSlots::SetFactory(nullptr);
   UI::Slot::SlotRewardGenerator::ResetStatics();
-  Data::DataMgr::ResetInstanceForTests();
-  Data::GameDateMgr::ResetInstanceForTests();
-  Real::RealMgr::ResetInstanceForTests();
-  UI::Game::AuditModeSource::Set(nullptr);
-  Data::TaskData::SetTaskRewardSource(nullptr);
-  Sdk::SdkMgr::Instance().Reset();
-  engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
-  engine::Engine::Reset();
-  AppSettings::SettingsManager::UnloadAll();
-  prefs::PlayerPrefs::Close();
 }
 
 UI::Slot::SlotMain* SlotTest::MakeMachine() {

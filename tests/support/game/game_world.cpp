@@ -7,18 +7,23 @@
 #include "data/records/task_data.h"
 #include "data/settings/settings_manager.h"
 #include "framework/event_manager.h"
+#include "game/logic/audit_mode_source.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/base_dialog_ui.h"
 #include "game/base/base_dialog_ui2.h"
 #include "game/main/header_nav_bar.h"
 #include "game/stubs/real_mgr_stub.h"
 #include "platform/audio/device.h"
+#include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/paths.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/theme.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/install.h"
+#include "platform/tween/manager.h"
+#include "sdk/proxy/sdk_default_proxy.h"
+#include "sdk/sdk_mgr.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/package.h"
 
@@ -39,6 +44,23 @@ bool ResetGameWorld(const std::filesystem::path& prefsFile) {
   Data::GameDateMgr::ResetInstanceForTests();
   Real::RealMgr::ResetInstanceForTests();
   return prefs::PlayerPrefs::Open(prefsFile);
+}
+
+void TearDownGameWorld() {
+  gui::Reset();
+  tween::Manager::Clear();
+  Tavel::EventManager::RemoveAllListener();
+  UI::Game::AuditModeSource::Set(nullptr);
+  Data::DataMgr::ResetInstanceForTests();
+  Data::GameDateMgr::ResetInstanceForTests();
+  Real::RealMgr::ResetInstanceForTests();
+  Data::TaskData::SetTaskRewardSource(nullptr);
+  Sdk::SdkMgr::Instance().Reset();
+  Sdk::proxy::SdkDefaultProxy::ClearAbContent();
+  engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+  engine::Engine::Reset();
+  AppSettings::SettingsManager::UnloadAll();
+  prefs::PlayerPrefs::Close();
 }
 
 void UseFixedTaskRewards() {

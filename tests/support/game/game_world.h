@@ -11,6 +11,11 @@ namespace testsupport {
 // prefsFile. False when the database cannot be opened.
 bool ResetGameWorld(const std::filesystem::path& prefsFile);
 
+// Undoes ResetGameWorld and what the fixtures install on top of it: UI,
+// tweens, listeners, records, hooks, the SDK and its A/B content, tables,
+// and closes the preferences.
+void TearDownGameWorld();
+
 // Every daily task pays a fixed number of coins (1000, 2000, 5000, 10000).
 void UseFixedTaskRewards();
 
