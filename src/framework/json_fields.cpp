@@ -1,7 +1,9 @@
 #include "framework/json_fields.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Tavel {
 namespace detail {
@@ -12,6 +14,38 @@ double FloatForJson(float v) {
   if (ec != std::errc()) return static_cast<double>(v);
   *end = '\0';
   return std::strtod(buf, nullptr);
+}
+
+bool RoundsToFiniteFloat(double d) {
+  constexpr int kFloatMaxExponent = std::numeric_limits<float>::max_exponent;  // 2^128 overflows
+  constexpr int kFloatDigits = std::numeric_limits<float>::digits;
+  // FLT_MAX + half of its last unit; exactly halfway rounds to even, which
+  // is the infinity above.
+  static const double kHalfwayToOverflow = static_cast<double>(std::numeric_limits<float>::max()) +
+                                           std::ldexp(1.0, kFloatMaxExponent - kFloatDigits - 1);
+  return std::isfinite(d) && std::fabs(d) < kHalfwayToOverflow;
+}
+
+float NearestFloat(double d) {
+  // The language leaves converting a value beyond FLT_MAX undefined, even
+  // one that would round down to it: clamp those by hand.
+  constexpr double kMax = static_cast<double>(std::numeric_limits<float>::max());
+  if (d > kMax) return std::numeric_limits<float>::max();
+  if (d < -kMax) return std::numeric_limits<float>::lowest();
+  return static_cast<float>(d);
+}
+
+std::string DumpCompact(const Json& j, bool* replaced) {
+  if (replaced) *replaced = false;
+  try {
+    return j.dump();
+  } catch (const Json::type_error& e) {
+    // 316: a string that is not valid UTF-8. Anything else is not ours to
+    // mend.
+    if (e.id != 316) throw;
+  }
+  if (replaced) *replaced = true;
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool Fail(JsonError& err, const std::string& what) {

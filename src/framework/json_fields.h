@@ -64,6 +64,15 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 // A float written with the shortest digits that read back as the same
 // float ("0.3", not "0.30000001192092896").
 double FloatForJson(float v);
+// Whether d converts to a finite float (rounding to nearest): below the
+// point halfway between the largest float and the next power of two.
+bool RoundsToFiniteFloat(double d);
+// The float nearest to d; d must round to a finite float.
+float NearestFloat(double d);
+// Compact JSON text. Text that is not valid UTF-8 is written with U+FFFD in
+// place of each bad sequence; *replaced (when given) tells whether that
+// happened.
+std::string DumpCompact(const Json& j, bool* replaced);
 bool Fail(JsonError& err, const std::string& what);
 std::string Describe(const Json& j);
 
@@ -160,9 +169,16 @@ struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     if (j.is_null()) return true;
     if (!j.is_number()) return detail::Fail(err, "expected a number, found " + detail::Describe(j));
     const double d = j.get<double>();
-    if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-      return detail::Fail(err, "number out of range: " + detail::Describe(j));
-    v = static_cast<T>(d);
+    if constexpr (std::is_same_v<T, float>) {
+      // Whatever rounds to a finite float reads: the shortest text of the
+      // largest float ("3.4028235e+38") lies just above it.
+      if (!detail::RoundsToFiniteFloat(d)) return detail::Fail(err, "number out of range: " + detail::Describe(j));
+      v = detail::NearestFloat(d);
+    } else {
+      if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        return detail::Fail(err, "number out of range: " + detail::Describe(j));
+      v = static_cast<T>(d);
+    }
     return true;
   }
 };
@@ -297,12 +313,14 @@ struct JsonCodec<T, std::enable_if_t<detail::HasFields<T>::value>> {
   }
 };
 
-// Writes a value as compact JSON text.
+// Writes a value as compact JSON text. Text members that are not valid
+// UTF-8 are written with U+FFFD in place of each bad sequence (JSON text is
+// UTF-8); *replaced (when given) tells whether that happened.
 template <typename T>
-std::string ToJsonText(const T& v) {
+std::string ToJsonText(const T& v, bool* replaced = nullptr) {
   Json j;
   JsonCodec<T>::Write(j, v);
-  return j.dump();
+  return detail::DumpCompact(j, replaced);
 }
 // Reads JSON text into v (members absent from the text keep their values).
 // False on text that is not JSON, or not JSON of T; err says why.

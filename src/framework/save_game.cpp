@@ -16,6 +16,18 @@ void WriteStoredRecord(const std::string& key, const std::string& text) {
   prefs::PlayerPrefs::Save();
 }
 
+void SaveRecord(const std::string& key, const std::function<std::string(bool& replaced)>& toJson) {
+  try {
+    bool replaced = false;
+    std::string text = toJson(replaced);
+    if (replaced)
+      engine::Log::Warning("SaveGame: {} holds text that is not valid UTF-8; saved with U+FFFD in its place", key);
+    WriteStoredRecord(key, text);
+  } catch (const std::exception& e) {
+    engine::Log::Error("SaveGame: {} could not be saved ({}); its stored text is unchanged", key, e.what());
+  }
+}
+
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }

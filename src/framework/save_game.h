@@ -15,6 +15,7 @@
 // it is kept under KEY() + ".corrupt" (".corrupt.2", ... when that is taken
 // by another text), an engine-log error is written and the record starts
 // from its constructor's values.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ inline constexpr std::string_view kSaveKeyPrefix = "PlayerPrefs_Persist_Data_";
 std::string ReadStoredRecord(const std::string& key);
 // Writes and flushes.
 void WriteStoredRecord(const std::string& key, const std::string& text);
+// Writes the text that `toJson` makes (it sets its flag when bad UTF-8 was
+// replaced) under key and flushes. Never throws: a record that cannot be
+// written is logged by key, and its stored text stays as it was.
+void SaveRecord(const std::string& key, const std::function<std::string(bool& replaced)>& toJson);
 // Keeps an unreadable text under a backup key and logs it; returns that key.
 std::string KeepCorruptRecord(const std::string& key, const std::string& text, const JsonError& err);
 bool IsBlank(const std::string& text);
@@ -70,8 +75,12 @@ class SaveGame : public ISaveGame {
   }
 
   // Writes the record under KEY() and flushes, so each save is durable on
-  // its own.
-  void Save() override { detail::WriteStoredRecord(KEY(), ToJson()); }
+  // its own. Text members that are not valid UTF-8 are saved with U+FFFD in
+  // their place (logged); a record that cannot be written at all is logged
+  // and never stops the caller.
+  void Save() override {
+    detail::SaveRecord(KEY(), [this](bool& replaced) { return ToJsonText(static_cast<const T&>(*this), &replaced); });
+  }
 
   std::string ToJson() const { return ToJsonText(static_cast<const T&>(*this)); }
 };
@@ -97,7 +106,8 @@ class SaveGameManager : public BehaviourSingletonAutoInstance<SaveGameManager> {
     }
     Cache<T>(SaveGame<T>::Load());
   }
-  // Saves every cached record in the order of first load (a flush each).
+  // Saves every cached record in the order of first load, each on its own
+  // with a flush of its own: one that fails never keeps the others back.
   void Save();
   size_t LoadedCount() const { return m_Order.size(); }
 

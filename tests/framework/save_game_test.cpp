@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdint>
+#include <functional>
+#include <stdexcept>
 #include <limits>
 #include <map>
 #include <optional>
@@ -53,6 +56,41 @@ class OtherRecord : public Tavel::SaveGame<OtherRecord> {
   TAVEL_FIELDS(count)
 };
 
+// A member that calls a hook when it is written (written as null), so a
+// test can look at the database in the middle of a save.
+struct WriteProbe {
+  static inline std::function<void(const char* record)> onWrite;
+  const char* record = "";
+};
+
+}  // namespace
+
+namespace Tavel {
+template <>
+struct JsonCodec<WriteProbe> {
+  static void Write(Json& j, const WriteProbe& p) {
+    if (WriteProbe::onWrite) WriteProbe::onWrite(p.record);
+    j = nullptr;
+  }
+  static bool Read(const Json&, WriteProbe&, JsonError&) { return true; }
+};
+}  // namespace Tavel
+
+namespace {
+
+#define PROBED_RECORD(Name)                   \
+  class Name : public Tavel::SaveGame<Name> { \
+   public:                                    \
+    TAVEL_SAVE_GAME(Name)                     \
+    int value = 0;                            \
+    WriteProbe probe{#Name};                  \
+    TAVEL_FIELDS(value, probe)                \
+  };
+PROBED_RECORD(ProbeA)
+PROBED_RECORD(ProbeB)
+PROBED_RECORD(ProbeC)
+#undef PROBED_RECORD
+
 class SaveGameTest : public testsupport::EngineFixture {
  protected:
   void SetUp() override {
@@ -60,6 +98,7 @@ class SaveGameTest : public testsupport::EngineFixture {
     PlayerPrefs::Close();  // opens again in this test's data folder
   }
   void TearDown() override {
+    WriteProbe::onWrite = nullptr;
     PlayerPrefs::Close();
     engine::Log::Capture(false);
     EngineFixture::TearDown();
@@ -250,6 +289,153 @@ TEST_F(SaveGameTest, ToleratedForms) {
   EXPECT_TRUE(r->datas.empty());
   EXPECT_EQ(r->lastDay, 3);
   EXPECT_FALSE(PlayerPrefs::HasKey(TestRecord::KEY() + ".corrupt"));
+}
+
+// The manager saves in the order of first load, and each record is on
+// disk before the next one is written: one durable flush per record.
+TEST_F(SaveGameTest, ManagerSavesInFirstLoadOrderEachDurableBeforeTheNext) {
+  auto* mgr = SaveGameManager::Instance();
+  // Neither alphabetical nor declaration order.
+  mgr->GetSaveGame<ProbeC>()->value = 3;
+  mgr->GetSaveGame<ProbeA>()->value = 1;
+  mgr->GetSaveGame<ProbeB>()->value = 2;
+  // Which records hold their new value in the database file.
+  auto durable = [&] {
+    std::string names;
+    if (OnDisk(ProbeC::KEY()) == R"({"value":3,"probe":null})") names += "C";
+    if (OnDisk(ProbeA::KEY()) == R"({"value":1,"probe":null})") names += "A";
+    if (OnDisk(ProbeB::KEY()) == R"({"value":2,"probe":null})") names += "B";
+    return names;
+  };
+  std::vector<std::string> seen;  // "record being written: already durable"
+  WriteProbe::onWrite = [&](const char* record) { seen.push_back(std::string(record) + ":" + durable()); };
+
+  mgr->Save();
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"ProbeC:", "ProbeA:C", "ProbeB:CA"}));
+  EXPECT_EQ(durable(), "CAB");
+}
+
+// Text that is not valid UTF-8 (records will hold what the player typed)
+// is saved with U+FFFD in its place, the record is named in the log, and
+// the records after it are saved as well.
+TEST_F(SaveGameTest, TextThatIsNotUtf8IsSavedReplacedAndKeepsNoRecordBack) {
+  struct Case {
+    const char* why;
+    std::string bad;
+  } cases[] = {
+      {"a stray continuation byte", "\x80"},
+      {"a byte never used", "\xFF"},
+      {"a cut-off sequence", "\xE2\x82"},
+      {"an overlong form", "\xC0\xAF"},
+      {"a surrogate", "\xED\xA0\x80"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+  };
+  const std::string fffd = "\xEF\xBF\xBD";
+  auto* mgr = SaveGameManager::Instance();
+  TestRecord* first = mgr->GetSaveGame<TestRecord>();  // loaded first, saved first
+  OtherRecord* second = mgr->GetSaveGame<OtherRecord>();
+  int n = 0;
+  for (const auto& c : cases) {
+    PlayerPrefs::DeleteAll();
+    first->name = "Jos\xC3\xA9 " + c.bad + " end";
+    first->datas = {{1, "ann" + c.bad + "@mail.com", 2}};
+    first->gold = 55;
+    second->count = ++n;
+    engine::Log::Capture(true);
+
+    mgr->Save();
+
+    std::string logged = engine::Log::Captured();
+    EXPECT_EQ(OnDisk(OtherRecord::KEY()), R"({"count":)" + std::to_string(n) + "}") << c.why;
+    EXPECT_THAT(logged, ::testing::HasSubstr("PlayerPrefs_Persist_Data_TestRecord holds text that is not valid UTF-8"))
+        << c.why;
+    auto stored = OnDisk(TestRecord::KEY());
+    ASSERT_TRUE(stored) << c.why;
+    TestRecord back;
+    Tavel::JsonError err;
+    ASSERT_TRUE(Tavel::FromJsonText(*stored, back, err)) << c.why << ": " << err.what;
+    EXPECT_EQ(back.gold, 55) << c.why;
+    EXPECT_THAT(back.name, ::testing::StartsWith("Jos\xC3\xA9 " + fffd)) << c.why;  // good text kept as it was
+    EXPECT_THAT(back.name, ::testing::EndsWith(fffd + " end")) << c.why;
+    ASSERT_EQ(back.datas.size(), 1u) << c.why;
+    EXPECT_THAT(back.datas[0].email, ::testing::StartsWith("ann" + fffd)) << c.why;
+    EXPECT_THAT(back.datas[0].email, ::testing::EndsWith("@mail.com")) << c.why;
+    engine::Log::Capture(false);
+  }
+}
+
+TEST_F(SaveGameTest, ValidUtf8IsSavedUnchangedWithoutALogLine) {
+  auto* mgr = SaveGameManager::Instance();
+  const std::string name = "Jos\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x8E\xB2";  // é, a CJK sign, an emoji
+  mgr->GetSaveGame<TestRecord>()->name = name;
+  engine::Log::Capture(true);
+  mgr->Save();
+  EXPECT_EQ(engine::Log::Captured(), "");
+  EXPECT_EQ(TestRecord::Load()->name, name);
+}
+
+// A record that cannot be written at all keeps its stored text, is named
+// in the log, and the records after it are still saved.
+TEST_F(SaveGameTest, ARecordThatFailsToWriteKeepsItsStoredTextAndNoOtherBack) {
+  PlayerPrefs::SetString(ProbeA::KEY(), R"({"value":40})");
+  auto* mgr = SaveGameManager::Instance();
+  mgr->GetSaveGame<ProbeA>()->value = 41;
+  mgr->GetSaveGame<ProbeB>()->value = 2;
+  WriteProbe::onWrite = [](const char* record) {
+    if (std::string(record) == "ProbeA") throw std::runtime_error("out of memory");
+  };
+  engine::Log::Capture(true);
+  EXPECT_NO_THROW(mgr->Save());
+  EXPECT_THAT(engine::Log::Captured(),
+              ::testing::HasSubstr("PlayerPrefs_Persist_Data_ProbeA could not be saved (out of memory)"));
+  EXPECT_EQ(OnDisk(ProbeA::KEY()), std::string(R"({"value":40})"));
+  EXPECT_EQ(OnDisk(ProbeB::KEY()), std::string(R"({"value":2,"probe":null})"));
+  // A record saved on its own does not throw at its caller either.
+  EXPECT_NO_THROW(mgr->GetSaveGame<ProbeA>()->Save());
+}
+
+// What the writer writes the reader reads: the float members' extremes
+// round-trip, and text just beyond the largest float still reads when it
+// rounds to it.
+TEST_F(SaveGameTest, FloatExtremesRoundTripAndReadBack) {
+  for (float v : {FLT_MAX, -FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(), -0.0f, 1.0f / 3}) {
+    TestRecord r;
+    r.volume = v;
+    r.Save();
+    auto back = TestRecord::Load();
+    EXPECT_EQ(back->volume, v) << r.ToJson();
+    EXPECT_FALSE(PlayerPrefs::HasKey(TestRecord::KEY() + ".corrupt")) << r.ToJson();
+  }
+  TestRecord largest;
+  largest.volume = FLT_MAX;
+  EXPECT_THAT(largest.ToJson(), ::testing::HasSubstr(R"("volume":3.4028235e+38)"));
+
+  struct Case {
+    const char* text;
+    bool reads;
+    float value;
+  } cases[] = {
+      {"3.4028235e+38", true, FLT_MAX},
+      {"-3.4028235e+38", true, -FLT_MAX},
+      {"3.40282356e+38", true, FLT_MAX},  // just below the halfway point to overflow
+      {"3.4028236e+38", false, 0},        // rounds to infinity
+      {"-3.4028236e+38", false, 0},
+      {"1e39", false, 0},
+      {"1e-50", true, 0.0f},              // underflows to zero, which is finite
+  };
+  for (const auto& c : cases) {
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString(TestRecord::KEY(), std::string(R"({"level":2,"volume":)") + c.text + "}");
+    engine::Log::Capture(true);
+    auto r = TestRecord::Load();
+    engine::Log::Capture(false);
+    EXPECT_EQ(r->level, c.reads ? 2 : 1) << c.text;
+    if (c.reads) {
+      EXPECT_EQ(r->volume, c.value) << c.text;
+    }
+    EXPECT_EQ(PlayerPrefs::HasKey(TestRecord::KEY() + ".corrupt"), !c.reads) << c.text;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Pause, resume and quit through the engine layer: every loaded record
 // reaches the preferences database, the day clock re-syncs on resume.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
@@ -66,6 +68,35 @@ TEST_F(MainSceneTest, PauseSavesEveryLoadedRecordToTheDatabase) {
   EXPECT_NE(StoredOnDisk<Data::GameConfigData>(db).find("\"isOpenVibrate\":false"), std::string::npos);
   // The play time is stored at pause.
   EXPECT_TRUE(prefs::PlayerPrefs::HasKey(Sdk::SdkTimeMgr::SDK_TIME_KEY));
+}
+
+// An e-mail typed by the player that is not valid UTF-8 sits in a record
+// saved before others: every record still reaches the database, the play
+// time is stored and the pause is announced, at pause and at quit.
+TEST_F(MainSceneTest, TextThatIsNotUtf8HoldsNothingBackAtPauseOrQuit) {
+  StartMain();
+  ChangeEveryRecord();
+  DataMgr& m = DataMgr::Instance();
+  m.WithdrawData->datas = std::vector<Data::WithdrawDetail>{{2, "ann\xFF\xFE@mail.com", "2024-05-01 10:00"}};
+  m.IphonePuzzleData->frontPuzzle = std::vector<int32_t>{1, 0, 1};
+  EventProbe pauses(Event::OnApplicationPause);
+  TakeLog();
+
+  engine::Application::NotifyPause(true);
+
+  EXPECT_EQ(pauses.count(), 1);
+  EXPECT_NE(TakeLog().find("PlayerPrefs_Persist_Data_WithdrawData holds text that is not valid UTF-8"),
+            std::string::npos);
+  EXPECT_TRUE(prefs::PlayerPrefs::HasKey(Sdk::SdkTimeMgr::SDK_TIME_KEY));
+  const auto db = dir_ / "prefs.sqlite";
+  EXPECT_NE(StoredOnDisk<Data::WithdrawData>(db).find("\"email\":\"ann\xEF\xBF\xBD"), std::string::npos);
+  // The records loaded after it.
+  EXPECT_NE(StoredOnDisk<Data::RateData>(db).find("\"showCount\":2"), std::string::npos);
+  EXPECT_NE(StoredOnDisk<Data::IphonePuzzleData>(db).find("\"frontPuzzle\":[1,0,1]"), std::string::npos);
+
+  m.RateData->showCount = 3;
+  engine::Engine::Shutdown();
+  EXPECT_NE(StoredOnDisk<Data::RateData>(db).find("\"showCount\":3"), std::string::npos);
 }
 
 TEST_F(MainSceneTest, ThePausedValuesAreThereInTheNextRun) {
