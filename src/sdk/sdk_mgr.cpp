@@ -11,6 +11,7 @@
 #include "platform/engine/wall_clock.h"
 #include "sdk/debug_utils.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "sdk/proxy/sdk_unavailable_proxy.h"
 #include "sdk/text_format.h"
 
 namespace Sdk {
@@ -53,10 +54,13 @@ void SdkMgr::OnGameInit() {
   }
   bool device = engine::Application::platform() == engine::RuntimePlatform::Android;
   if (device && AndroidFactory()) _sdk = AndroidFactory()();
-  if (!_sdk) {
-    if (device) engine::Log::Error("SdkMgr: no Android bridge registered; using the default proxy");
-    _sdk = proxy::SdkDefaultProxy::create();
+  // A phone without its SDK must not get the desktop's answers (every
+  // reward granted, the test window open): it gets one that grants nothing.
+  if (!_sdk && device) {
+    _sdk = proxy::SdkUnavailableProxy::create(AndroidFactory() ? "the Android bridge did not start"
+                                                               : "no Android bridge registered");
   }
+  if (!_sdk) _sdk = proxy::SdkDefaultProxy::create();
   _sdk->OnGameInit();
   _needLog = _sdk->GetLogSwitch();
   // The framework's weighted pick logs under the same switch.
@@ -137,10 +141,13 @@ void SdkMgr::AdPageClick(int position, const SdkStaticsBean* staticsBean) {
 void SdkMgr::AddAbListener(const std::string& abName, AbAction action) {
   DebugUtils::Log(Line("AddAbListener:" + abName));
   if (!action) return;
+  // The implementation is asked only when a group's list is made: a list
+  // made before there is one to ask would never be delivered.
+  if (!Impl("AddAbListener")) return;
   auto it = abCallbacks.find(abName);
   if (it == abCallbacks.end()) {
     abCallbacks[abName].push_back(action);
-    if (auto* sdk = Impl("AddAbListener")) sdk->AddAbListener(abName, std::move(action));
+    _sdk->AddAbListener(abName, std::move(action));
     return;
   }
   auto& list = it->second;
@@ -152,7 +159,13 @@ void SdkMgr::PostAbListener(const std::string& abName, bool isCache) {
   if (it == abCallbacks.end()) return;
   // A copy: a listener may register further listeners while this runs.
   std::vector<AbAction> actions = it->second;
-  for (const auto& action : actions) action(isCache);
+  try {
+    for (const auto& action : actions) action(isCache);
+  } catch (const std::exception& e) {
+    // A failing listener ends this delivery only; the registry stays whole.
+    engine::Log::Error("SdkMgr.PostAbListener: a listener of '{}' failed ({}); the rest of this delivery is skipped",
+                       abName, e.what());
+  }
 }
 
 void SdkMgr::OnGameEnter() {

@@ -1,6 +1,7 @@
 #pragma once
 // SdkMgr: the one facade over the SDK. Picks the implementation in
-// OnGameInit (the Android bridge on a phone, the default proxy elsewhere),
+// OnGameInit (the Android bridge on a phone, or there a proxy that grants
+// nothing when the bridge is missing; the default proxy elsewhere),
 // writes the SDK layer's debug lines, keeps the A/B listener registry and
 // reads typed A/B values.
 #include <cstdint>
@@ -24,7 +25,8 @@ class SdkMgr : public interf::ISdk {
 
   static SdkMgr& Instance();
 
-  // How the Android bridge is made on a phone; registered by the bridge.
+  // How the Android bridge is made on a phone; registered by the bridge. A
+  // factory that gives null counts as a bridge that did not start.
   using Factory = std::function<std::unique_ptr<interf::ISdk>()>;
   static void SetAndroidFactory(Factory factory);
 
@@ -48,9 +50,12 @@ class SdkMgr : public interf::ISdk {
   void AdPageClick(int position, const SdkStaticsBean* staticsBean) override;
 
   // The implementation is asked once per group; later listeners of the
-  // group are appended unless an equal one is registered already.
+  // group are appended unless an equal one is registered already. Before
+  // OnGameInit nothing is registered (logged).
   void AddAbListener(const std::string& abName, AbAction action) override;
-  // Runs the group's listeners in registration order (main thread).
+  // Runs the group's listeners in registration order (main thread). A
+  // listener that throws ends this delivery (logged); the next delivery
+  // runs them all again.
   void PostAbListener(const std::string& abName, bool isCache);
 
   void OnGameEnter() override;

@@ -1,6 +1,8 @@
 #include "sdk/sdk_mgr.h"
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "sdk/debug_utils.h"
 #include "sdk/imp/sdk_fission_android_callback_imp.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "sdk/proxy/sdk_unavailable_proxy.h"
 #include "sdk/sdk_const.h"
 #include "sdk_test_support.h"
 
@@ -344,13 +347,110 @@ TEST_F(SdkMgrTest, OnGameInitRunsOnce) {
   EXPECT_EQ(mgr.Implementation(), first);
 }
 
-TEST_F(SdkMgrTest, AndroidWithoutBridgeFallsBackToTheDefaultProxy) {
-  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+// A phone without its SDK gets nothing granted: no reward, no A/B
+// content, the log switch (and so the test window) off; the clock still
+// runs. The desktop keeps the default proxy.
+TEST_F(SdkMgrTest, AndroidWithoutBridgeGrantsNothing) {
+  struct Case {
+    const char* what;
+    bool registerNullFactory;
+    const char* reason;
+  } cases[] = {
+      {"no factory", false, "SDK unavailable (no Android bridge registered)"},
+      {"a factory that gives nothing", true, "SDK unavailable (the Android bridge did not start)"},
+  };
+  for (const auto& c : cases) {
+    mgr.Reset();
+    TakeLines();
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    if (c.registerNullFactory) SdkMgr::SetAndroidFactory([] { return std::unique_ptr<interf::ISdk>(); });
+    engine::WallClock::SetVirtual(1700000000123);
+
+    mgr.OnGameInit();
+    EXPECT_NE(dynamic_cast<proxy::SdkUnavailableProxy*>(mgr.Implementation()), nullptr) << c.what;
+    EXPECT_FALSE(mgr.NeedLog()) << c.what;
+    int granted = 0;
+    mgr.Load2ShowRewardAd(1001, nullptr, [&] { ++granted; });
+    EXPECT_FALSE(mgr.ShowRewardAd(1001, nullptr, [&] { ++granted; })) << c.what;
+    EXPECT_FALSE(mgr.Load2ShowAd(1002, nullptr, [&] { ++granted; })) << c.what;
+    EXPECT_EQ(granted, 0) << c.what;
+    EXPECT_EQ(mgr.GetAbContent("real_reward"), "") << c.what;
+    EXPECT_EQ(mgr.GetAB<int>("real_reward", "lucky_gift_switch", 0), 0) << c.what;
+    EXPECT_EQ(mgr.GetCurrentNtpTime(), 1700000000123) << c.what;
+    EXPECT_FALSE(mgr.IsNetworkOk()) << c.what;
+
+    int said = 0;
+    for (const auto& line : TakeLines()) {
+      if (line.rfind("SDK unavailable", 0) != 0) continue;
+      ++said;
+      EXPECT_EQ(line.rfind(c.reason, 0), 0u) << line;
+    }
+    EXPECT_EQ(said, 1) << c.what;
+    engine::WallClock::UseReal();
+  }
+
+  mgr.Reset();
+  engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
   mgr.OnGameInit();
   EXPECT_NE(dynamic_cast<proxy::SdkDefaultProxy*>(mgr.Implementation()), nullptr);
+}
+
+// Before OnGameInit there is no implementation to ask, so no group list
+// may be made: one made then would keep the group from ever being asked.
+TEST_F(SdkMgrTest, AbListenerBeforeOnGameInitIsRefused) {
+  std::vector<std::string> calls;
+  test::RecordingSdk::Answers answers;
+  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  SdkMgr::SetAndroidFactory([&] { return std::make_unique<test::RecordingSdk>(&calls, &answers); });
+  std::vector<std::string> runs;
+  Listener early{&runs, "early"};
+  Listener late{&runs, "late"};
+
+  mgr.AddAbListener("fun_bingo", AbAction(&early, &Listener::OnAb));
+  auto lines = TakeLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "SdkMgr.AddAbListener called before OnGameInit; ignored");
+  mgr.PostAbListener("fun_bingo", false);
+  EXPECT_TRUE(runs.empty());
+
+  mgr.OnGameInit();
+  calls.clear();
+  mgr.AddAbListener("fun_bingo", AbAction(&late, &Listener::OnAb));
+  EXPECT_EQ(calls, (std::vector<std::string>{"AddAbListener(fun_bingo,action)"}));
+  mgr.PostAbListener("fun_bingo", true);
+  EXPECT_EQ(runs, (std::vector<std::string>{"late:cache"}));
+}
+
+// A listener that throws ends that one delivery: the listeners after it
+// are skipped then, the failure is logged, and the next delivery (and any
+// other group) runs whole.
+TEST_F(SdkMgrTest, ThrowingAbListenerEndsThatDeliveryOnly) {
+  mgr.OnGameInit();
+  std::vector<std::string> runs;
+  Listener first{&runs, "first"};
+  Listener third{&runs, "third"};
+  Listener other{&runs, "other"};
+  int failures = 1;
+  mgr.AddAbListener("fun_bingo", AbAction(&first, &Listener::OnAb));
+  mgr.AddAbListener("fun_bingo", [&](bool) {
+    runs.push_back("second");
+    if (failures-- > 0) throw std::runtime_error("bad content");
+  });
+  mgr.AddAbListener("fun_bingo", AbAction(&third, &Listener::OnAb));
+  mgr.AddAbListener("fun_eid", AbAction(&other, &Listener::OnAb));
+  TakeLines();
+
+  EXPECT_NO_THROW(mgr.PostAbListener("fun_bingo", false));
+  EXPECT_EQ(runs, (std::vector<std::string>{"first:fresh", "second"}));
   bool logged = false;
-  for (const auto& line : TakeLines()) logged |= line.find("no Android bridge") != std::string::npos;
+  for (const auto& line : TakeLines())
+    logged |= line.find("a listener of 'fun_bingo' failed (bad content)") != std::string::npos;
   EXPECT_TRUE(logged);
+
+  runs.clear();
+  mgr.PostAbListener("fun_eid", true);
+  mgr.PostAbListener("fun_bingo", true);
+  EXPECT_EQ(runs, (std::vector<std::string>{"other:cache", "first:cache", "second", "third:cache"}));
 }
 
 }  // namespace
