@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
@@ -57,6 +58,37 @@ TEST_F(SdkTimeMgrTest, DamagedStoredTotalCountsFromZero) {
   EXPECT_FLOAT_EQ(SdkTimeMgr::GetGameTime(), 4.0f);
   SdkTimeMgr::OnPause();
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(SdkTimeMgr::SDK_TIME_KEY), 4.0f);
+}
+
+// A stored total the writer never makes (it only adds seconds to 0) would
+// poison every later total: NaN and infinity stay for good, a negative one
+// is read again at every call. Each counts from 0, with a warning.
+TEST_F(SdkTimeMgrTest, EveryKindOfDamagedTotalCountsFromZeroWithAWarning) {
+  const float damaged[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), -5.0f};
+  for (float stored : damaged) {
+    engine::Engine::Reset();  // a new run
+    SdkTimeMgr::recordTime = -1.0f;
+    PlayerPrefs::SetFloat(SdkTimeMgr::SDK_TIME_KEY, stored);
+    TakeLines();
+    Play(3);
+    EXPECT_FLOAT_EQ(SdkTimeMgr::GetGameTime(), 3.0f) << stored;
+    SdkTimeMgr::OnPause();
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(SdkTimeMgr::SDK_TIME_KEY), 3.0f) << stored;
+    int warnings = 0;
+    for (const auto& line : TakeLines()) warnings += line.find("is not usable; counting from 0") != std::string::npos;
+    EXPECT_EQ(warnings, 1) << stored;
+  }
+  // A sound total, 0 included, is taken as it is.
+  for (float stored : {0.0f, 250.5f}) {
+    engine::Engine::Reset();
+    SdkTimeMgr::recordTime = -1.0f;
+    PlayerPrefs::SetFloat(SdkTimeMgr::SDK_TIME_KEY, stored);
+    TakeLines();
+    Play(2);
+    EXPECT_FLOAT_EQ(SdkTimeMgr::GetGameTime(), stored + 2.0f);
+    for (const auto& line : TakeLines()) EXPECT_EQ(line.find("not usable"), std::string::npos) << line;
+  }
 }
 
 TEST_F(SdkTimeMgrTest, DebugLines) {
