@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -276,6 +277,46 @@ TEST(ConstantEventTest, TwentySevenNamesEachEqualToItself) {
   EXPECT_STREQ(Constant::Event::PauseGame, "PauseGame");
   std::set<std::string> unique(std::begin(Constant::Event::All), std::end(Constant::Event::All));
   EXPECT_EQ(unique.size(), 27u);
+}
+
+// Each constant against its text as written here, so a misspelt name (in
+// the constant or in the list) fails.
+TEST(ConstantEventTest, EveryNameIsItsExpectedText) {
+  namespace E = Constant::Event;
+  const std::pair<const char*, const char*> expected[] = {
+      {E::OnNewBallDrop, "OnNewBallDrop"},
+      {E::OnSecondTick, "OnSecondTick"},
+      {E::OnGoldChanged, "OnGoldChanged"},
+      {E::OnDollarChanged, "OnDollarChanged"},
+      {E::OnAmazonCardChanged, "OnAmazonCardChanged"},
+      {E::OnBingoCardChanged, "OnBingoCardChanged"},
+      {E::OnCardItemCoverSuc, "OnCardItemCoverSuc"},
+      {E::OnGameItemTrigger, "OnGameItemTrigger"},
+      {E::OnGameItemCome, "OnGameItemCome"},
+      {E::OnGameItemEnd, "OnGameItemEnd"},
+      {E::OnBingoTrigger, "OnBingoTrigger"},
+      {E::OnBingo, "OnBingo"},
+      {E::OnNewDayComing, "OnNewDayComing"},
+      {E::OnGameRewardReceived, "OnGameRewardReceived"},
+      {E::OnGameStart, "OnGameStart"},
+      {E::OnGameReadyGoFinish, "OnGameReadyGoFinish"},
+      {E::OnTriggerSlot, "OnTriggerSlot"},
+      {E::OnNextBall, "OnNextBall"},
+      {E::OnPassGame, "OnPassGame"},
+      {E::OnApplicationPause, "OnApplicationPause"},
+      {E::OnSlotFinish, "OnSlotFinish"},
+      {E::OnLuckyABFunChange, "OnLuckyABFunChange"},
+      {E::PauseGame, "PauseGame"},
+      {E::ResumeGame, "ResumeGame"},
+      {E::OnAddBingoCard, "OnAddBingoCard"},
+      {E::OnMobileChange, "OnMobileChange"},
+      {E::OnAuditModeABFunChange, "OnAuditModeABFunChange"},
+  };
+  ASSERT_EQ(std::size(expected), std::size(E::All));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_STREQ(expected[i].first, expected[i].second);
+    EXPECT_STREQ(E::All[i], expected[i].second) << "position " << i << " of the list";
+  }
 }
 
 }  // namespace

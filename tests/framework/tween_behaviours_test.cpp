@@ -7,6 +7,7 @@
 #include "framework/tween/tween_creator.h"
 #include "platform/engine/application.h"
 #include "platform/engine/canvas.h"
+#include "platform/engine/engine_core.h"
 #include "platform/engine/object.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/component.h"
@@ -118,7 +119,15 @@ TEST_F(ScreenFitTest, FitSafeAreaScalesAnchorsOnceForAnArea) {
   EXPECT_FLOAT_EQ(panel->anchorMax.x, 0.5f);
 }
 
+// The engine's draw-stage hooks now (MatColorAnim writes from one).
+size_t DrawHooks() {
+  size_t n = 0;
+  for (const auto& hook : engine::EngineCore::S().hooks) n += hook.stage == engine::Stage::Draw;
+  return n;
+}
+
 TEST_F(ScreenFitTest, MatColorAnimColoursOnlyItsOwnCopyEveryFrame) {
+  const size_t hooksBefore = DrawHooks();
   auto shared = std::make_shared<engine::Material>();
   GameObject* a = GameObject::Create("a");
   auto* imgA = a->AddComponent<engine::CanvasImage>();
@@ -128,6 +137,7 @@ TEST_F(ScreenFitTest, MatColorAnimColoursOnlyItsOwnCopyEveryFrame) {
   auto* imgB = b->AddComponent<engine::CanvasImage>();
   imgB->material = shared;
   clock.Step();
+  EXPECT_EQ(DrawHooks(), hooksBefore + 1);
   EXPECT_NE(imgA->material, shared);
   EXPECT_EQ(imgB->material, shared);
   EXPECT_EQ(imgA->material->GetColor("_Color"), (engine::Color{1, 1, 1, 1}));
@@ -136,7 +146,8 @@ TEST_F(ScreenFitTest, MatColorAnimColoursOnlyItsOwnCopyEveryFrame) {
   EXPECT_EQ(imgA->material->GetColor("_Color"), (engine::Color{1, 0, 0, 0.5f}));
   EXPECT_FALSE(shared->HasColor("_Color"));
   GameObject::Destroy(a);
-  clock.StepFrames(2);  // its late hook went with it
+  clock.StepFrames(2);
+  EXPECT_EQ(DrawHooks(), hooksBefore) << "its late hook went with it";
 }
 
 TEST_F(ScreenFitTest, SortRenderCopiesTheParentsSorting) {
