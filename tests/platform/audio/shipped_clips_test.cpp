@@ -4,7 +4,6 @@
 // the decoded clip and in what the mixer plays.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio_fixture.h"
 #include "catalog.h"
 #include "platform/audio/audio.h"
 #include "platform/resources/resources.h"
@@ -74,45 +74,13 @@ std::vector<float> Decoded(const audio::Clip& clip) {
   return mono;
 }
 
-class ShippedClipsTest : public ::testing::Test {
+class ShippedClipsTest : public audiotest::AudioTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("bingo-clips-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    audio::Close();
-    resources::ClearRoots();
-    resources::AddRoot(audio::GeneratedAssetsDir());
-  }
-  void TearDown() override {
-    audio::Music::Stop();
-    audio::Close();
-    ::unsetenv("SDL_AUDIODRIVER");
-    resources::ClearRoots();
-    fs::remove_all(dir_);
-  }
-  void Open(const char* driver) {
-    SDL_setenv("SDL_AUDIODRIVER", driver, 1);
-    SDL_setenv("SDL_DISKAUDIOFILE", (dir_ / "out.raw").c_str(), 1);
-    SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
-    ASSERT_TRUE(audio::Open());
-    ASSERT_EQ(audio::DriverName(), driver);
-    // The comparisons below read the mixer's samples one for one.
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    ASSERT_EQ(freq, kRate);
-    ASSERT_EQ(format, AUDIO_S16SYS);
-    ASSERT_EQ(channels, 2);
-  }
   static fs::path AudioDir() { return audio::GeneratedAssetsDir() / "Audio"; }
-
-  fs::path dir_;
 };
 
 TEST_F(ShippedClipsTest, EveryClipDecodesAtItsLengthAndLoudness) {
-  Open("dummy");
+  OpenDummy();
   const auto& catalog = sounds::TheCatalog();
   ASSERT_GE(catalog.clips.size(), 75u + 11u);
   for (const auto& c : catalog.clips) {
@@ -136,7 +104,7 @@ TEST_F(ShippedClipsTest, EveryClipDecodesAtItsLengthAndLoudness) {
 }
 
 TEST_F(ShippedClipsTest, EachSoundShipsOnceAndSharedNamesPlayIt) {
-  Open("dummy");
+  OpenDummy();
   const auto& catalog = sounds::TheCatalog();
   std::set<fs::path> files;
   std::map<std::string, fs::path> byBytes;
@@ -165,7 +133,7 @@ TEST_F(ShippedClipsTest, EachSoundShipsOnceAndSharedNamesPlayIt) {
 }
 
 TEST_F(ShippedClipsTest, EveryBallCallAndTheClickDecode) {
-  Open("dummy");
+  OpenDummy();
   std::vector<std::string> names = {"Audio/click"};
   for (int n = 1; n <= 75; ++n) names.push_back("Audio/Game/BingoBall/" + std::to_string(n));
   std::set<std::vector<int16_t>> distinct;
@@ -202,7 +170,7 @@ Seam SeamOf(const std::vector<float>& s, const std::vector<float>& meant) {
 }
 
 TEST_F(ShippedClipsTest, LoopsJoinTheirStartWithoutAJumpOrAGap) {
-  Open("dummy");
+  OpenDummy();
   int loops = 0;
   for (const auto& c : sounds::TheCatalog().clips) {
     if (!c.loops) continue;
@@ -230,26 +198,22 @@ TEST_F(ShippedClipsTest, LoopsJoinTheirStartWithoutAJumpOrAGap) {
 }
 
 TEST_F(ShippedClipsTest, TheMixerRestartsTheMusicWithNoGap) {
-  Open("disk");
+  OpenDisk();
   auto music = audio::LoadClip("Audio/Game/MainBGM");
   ASSERT_NE(music, nullptr);
   const std::vector<int16_t> clip = Samples(*music->Chunk());
   const size_t frames = clip.size() / 2;
   // The device has written silence so far (decoding the clip takes a while).
   std::error_code ec;
-  const uintmax_t before = fs::file_size(dir_ / "out.raw", ec);
+  const uintmax_t before = fs::file_size(DiskFile(), ec);
   audio::Music::Play(music, 1.0f);  // full volume: the mixer copies the samples as they are
   // The disk driver runs about 23 times faster than real time; let it write
   // a loop and a half (and a margin for its buffers).
   const uintmax_t want = before + (frames + frames / 2) * 4 + (1u << 16);
   const auto end = std::chrono::steady_clock::now() + 60s;
-  while (fs::file_size(dir_ / "out.raw", ec) < want && std::chrono::steady_clock::now() < end)
+  while (fs::file_size(DiskFile(), ec) < want && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(5ms);
-  audio::Close();
-  std::ifstream in(dir_ / "out.raw", std::ios::binary);
-  std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<int16_t> out(raw.size() / 2);
-  std::memcpy(out.data(), raw.data(), out.size() * 2);
+  const std::vector<int16_t> out = Written();
   ASSERT_GE(out.size() * 2, want - (1u << 16)) << "the device wrote too little in time";
 
   // Where the music starts: the device wrote silence until then, and the
