@@ -127,7 +127,7 @@ TEST_F(ShippedClipsTest, EachSoundShipsOnceAndSharedNamesPlayIt) {
     auto shared = audio::LoadClip("Audio/" + a.name);
     auto own = audio::LoadClip("Audio/" + a.clip);
     ASSERT_TRUE(shared && own);
-    EXPECT_EQ(shared->path(), "Audio/" + a.name);  // the game's name stays the clip's name
+    EXPECT_EQ(shared->path(), "Audio/" + a.name);  // the clip keeps the name it was asked by
     EXPECT_EQ(Samples(*shared->Chunk()), Samples(*own->Chunk()));
   }
 }
