@@ -1,11 +1,11 @@
 // The game's own paths. Sounds that fit one of the generator's clips reuse
 // it; the rest are made here in the same bright, short style.
-#include "game_clips.h"
-
-#include <cstdio>
-#include <system_error>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "catalog.h"
+#include "synth.h"
 
 using namespace synth;
 
@@ -169,30 +169,15 @@ Buffer GameOver() {
 
 }  // namespace
 
-bool WriteGameClips(const std::filesystem::path& audioDir,
-                    const std::function<Buffer(const std::string&)>& base) {
-  auto same = [&](const char* name) { return [&base, name] { return base(name); }; };
-  const std::vector<std::pair<std::string, std::function<Buffer()>>> clips = {
+namespace sounds {
+
+std::vector<Clip> GameClips() {
+  std::vector<Clip> clips = {
       {"Common/Toast", Toast},
-      {"Common/WindowShow", same("window")},
-      // The logo sting is also every bingo's sound.
-      {"Loading/Bingo", same("bingo")},
       {"Loading/s1", Sparkle},
-      {"Game/MainBGM", same("music_loop")},
       {"Game/EnterGamePage", EnterGame},
       {"Game/ReadyGO1", ReadyGo},
-      {"Game/SquClick", same("daub")},
-      {"Game/Reward/RandomWindowShow", same("win")},
-      {"Game/Reward/RandomWindowShowSpin", same("window")},
-      {"Game/Reward/RandomWindowStartSpin", same("slot_spin")},
-      {"Game/Reward/RandomWindowStopSpin", same("slot_stop")},
-      {"Game/Reward/Coin_EnterShow", same("coin")},
       {"Game/Reward/Dollar", Cash},
-      {"Game/Reward/GameOverWindowShow", same("win")},
-      {"Game/Reward/GameOverItemOnceShow", same("coin")},
-      {"Game/Slot/SlotShow", same("window")},
-      {"Game/Slot/SlotSpin", same("slot_spin")},
-      {"Game/Slot/SlotStopOnce", same("slot_stop")},
       {"Game/Slot/SlotAgain", Chance},
       {"Game/Item/ItemShow", [] { return Sweep(true); }},
       {"Game/Item/ItemDismiss", [] { return Sweep(false); }},
@@ -203,18 +188,28 @@ bool WriteGameClips(const std::filesystem::path& audioDir,
       {"Game/IphonePieceAdd", Piece},
       {"Game/GameOver", GameOver},
   };
-  std::vector<std::pair<std::string, std::function<Buffer()>>> all = clips;
-  for (int n = 1; n <= 75; ++n) all.emplace_back("Game/BingoBall/" + std::to_string(n), [n] { return Ball(n); });
-
-  for (const auto& [path, make] : all) {
-    const std::filesystem::path file = audioDir / (path + ".wav");
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    Buffer buf = make();
-    if (ec || buf.empty() || !WriteWav(file, buf)) {
-      std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
-      return false;
-    }
-  }
-  return true;
+  for (int n = 1; n <= 75; ++n) clips.push_back({"Game/BingoBall/" + std::to_string(n), [n] { return Ball(n); }});
+  return clips;
 }
+
+std::vector<Alias> GameAliases() {
+  return {
+      {"Common/WindowShow", "window"},
+      // The logo sting is also every bingo's sound.
+      {"Loading/Bingo", "bingo"},
+      {"Game/MainBGM", "music_loop"},
+      {"Game/SquClick", "daub"},
+      {"Game/Reward/RandomWindowShow", "win"},
+      {"Game/Reward/RandomWindowShowSpin", "window"},
+      {"Game/Reward/RandomWindowStartSpin", "slot_spin"},
+      {"Game/Reward/RandomWindowStopSpin", "slot_stop"},
+      {"Game/Reward/Coin_EnterShow", "coin"},
+      {"Game/Reward/GameOverWindowShow", "win"},
+      {"Game/Reward/GameOverItemOnceShow", "coin"},
+      {"Game/Slot/SlotShow", "window"},
+      {"Game/Slot/SlotSpin", "slot_spin"},
+      {"Game/Slot/SlotStopOnce", "slot_stop"},
+  };
+}
+
+}  // namespace sounds

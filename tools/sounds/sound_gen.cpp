@@ -1,185 +1,90 @@
-// Writes the game's sound clips as WAV files into the folder given on the
-// command line. Everything is synthesised: short bright tones, chimes and a
-// soft music loop. Output is deterministic, so rebuilds give the same bytes.
+// Writes the game's sound clips as Ogg Vorbis files into the Audio folder
+// given on the command line, each clip once, and the list of game names
+// that reuse a clip. Everything is synthesised; output is deterministic, so
+// rebuilds give the same bytes.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
+#include <fstream>
+#include <set>
 #include <string>
 #include <system_error>
-#include <utility>
-#include <vector>
 
-#include "game_clips.h"
-#include "synth.h"
-
-using namespace synth;
+#include "catalog.h"
+#include "ogg_writer.h"
 
 namespace {
 
-// A clear two-note chime that announces a drawn ball.
-Buffer BallCall() {
-  Buffer b = Silence(0.6);
-  Add(b, Tone{.freq = Midi(84), .start = 0.0, .dur = 0.35, .amp = 0.6, .wave = Wave::Bell, .decay = 0.25});
-  Add(b, Tone{.freq = Midi(91), .start = 0.12, .dur = 0.48, .amp = 0.6, .wave = Wave::Bell, .decay = 0.3});
-  Normalize(b, 0.8);
-  return b;
+namespace fs = std::filesystem;
+
+// Near-transparent for these clean synthetic tones, about 70 kbit/s mono.
+constexpr float kQuality = 0.5f;
+
+// A stable serial per clip (FNV-1a of its name), so the bytes never change
+// from one build to the next.
+uint32_t SerialOf(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return h;
 }
 
-// A round pop: a sine that drops in pitch fast, with a soft click on top.
-Buffer Daub() {
-  Buffer b = Silence(0.14);
-  Add(b, Tone{.freq = 980, .freqEnd = 260, .dur = 0.13, .amp = 0.9, .attack = 0.002, .decay = 0.045});
-  Add(b, Noise{.dur = 0.015, .amp = 0.25, .decay = 0.004, .cutoff = 6000, .seed = 7});
-  Normalize(b, 0.85);
-  return b;
-}
-
-// A rising brass arpeggio and a held major chord.
-Buffer Bingo() {
-  Buffer b = Silence(1.5);
-  const int run[] = {72, 76, 79, 84};
-  for (int i = 0; i < 4; ++i)
-    Add(b, Tone{.freq = Midi(run[i]), .start = i * 0.11, .dur = 0.16, .amp = 0.35, .wave = Wave::Bright,
-                .attack = 0.01, .decay = 0.3});
-  for (int n : {72, 76, 79, 84})
-    Add(b, Tone{.freq = Midi(n), .start = 0.46, .dur = 1.0, .amp = 0.22, .wave = Wave::Bright, .attack = 0.02,
-                .decay = 0.7, .release = 0.25, .vibrato = 0.08});
-  Add(b, Tone{.freq = Midi(96), .start = 0.46, .dur = 0.9, .amp = 0.25, .wave = Wave::Bell, .decay = 0.4});
-  Normalize(b, 0.85);
-  return b;
-}
-
-// Two metallic strikes, high and higher.
-Buffer Coin() {
-  Buffer b = Silence(0.45);
-  Add(b, Tone{.freq = Midi(83), .dur = 0.12, .amp = 0.5, .wave = Wave::Bell, .attack = 0.001, .decay = 0.08});
-  Add(b, Tone{.freq = Midi(88), .start = 0.07, .dur = 0.38, .amp = 0.6, .wave = Wave::Bell, .attack = 0.001,
-              .decay = 0.2});
-  Normalize(b, 0.8);
-  return b;
-}
-
-Buffer Click() {
-  Buffer b = Silence(0.05);
-  Add(b, Tone{.freq = 2200, .freqEnd = 1400, .dur = 0.04, .amp = 0.6, .attack = 0.001, .decay = 0.01});
-  Add(b, Noise{.dur = 0.01, .amp = 0.3, .decay = 0.003, .cutoff = 8000, .seed = 3});
-  Normalize(b, 0.7);
-  return b;
-}
-
-// A soft upward swoosh with a small chime at the top.
-Buffer WindowShow() {
-  Buffer b = Silence(0.35);
-  Add(b, Tone{.freq = 320, .freqEnd = 900, .dur = 0.22, .amp = 0.5, .wave = Wave::Soft, .attack = 0.05,
-              .release = 0.08});
-  Add(b, Noise{.dur = 0.2, .amp = 0.12, .attack = 0.08, .decay = 0.1, .cutoff = 2500, .seed = 11});
-  Add(b, Tone{.freq = Midi(88), .start = 0.16, .dur = 0.19, .amp = 0.25, .wave = Wave::Bell, .decay = 0.1});
-  Normalize(b, 0.7);
-  return b;
-}
-
-// The ratchet of spinning reels: even ticks that loop cleanly.
-Buffer SlotSpin() {
-  Buffer b = Silence(1.0);
-  for (int i = 0; i < 20; ++i) {
-    Add(b, Tone{.freq = 1500, .freqEnd = 900, .start = i * 0.05, .dur = 0.025, .amp = 0.4, .attack = 0.001,
-                .decay = 0.008}, true);
-    Add(b, Noise{.start = i * 0.05, .dur = 0.02, .amp = 0.2, .decay = 0.005, .cutoff = 5000,
-                 .seed = static_cast<unsigned>(i + 1)}, true);
+bool WriteAliases(const fs::path& dir, const sounds::Catalog& catalog) {
+  const fs::path file = dir / sounds::kAliasFile;
+  fs::path tmp = file;
+  tmp += ".part";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    for (const auto& a : catalog.aliases) out << a.name << '\t' << a.clip << '\n';
+    out.close();
+    if (out.fail()) return false;
   }
-  Normalize(b, 0.6);
-  return b;
+  std::error_code ec;
+  fs::rename(tmp, file, ec);
+  return !ec;
 }
 
-// A reel coming to rest: a low thunk and a ding.
-Buffer SlotStop() {
-  Buffer b = Silence(0.3);
-  Add(b, Tone{.freq = 180, .freqEnd = 90, .dur = 0.16, .amp = 0.8, .attack = 0.001, .decay = 0.05});
-  Add(b, Noise{.dur = 0.03, .amp = 0.3, .decay = 0.01, .cutoff = 3000, .seed = 5});
-  Add(b, Tone{.freq = Midi(86), .start = 0.02, .dur = 0.26, .amp = 0.3, .wave = Wave::Bell, .decay = 0.12});
-  Normalize(b, 0.8);
-  return b;
-}
-
-// A quick happy tune for a win.
-Buffer Win() {
-  Buffer b = Silence(1.1);
-  const std::pair<int, double> notes[] = {{79, 0.0}, {84, 0.1}, {88, 0.2}, {91, 0.3}, {88, 0.42}, {91, 0.52}};
-  for (auto [n, t] : notes)
-    Add(b, Tone{.freq = Midi(n), .start = t, .dur = 0.2, .amp = 0.35, .wave = Wave::Square, .attack = 0.004,
-                .decay = 0.12});
-  Add(b, Tone{.freq = Midi(96), .start = 0.62, .dur = 0.48, .amp = 0.4, .wave = Wave::Bell, .decay = 0.25});
-  Add(b, Tone{.freq = Midi(91), .start = 0.62, .dur = 0.48, .amp = 0.3, .wave = Wave::Bell, .decay = 0.25});
-  Normalize(b, 0.8);
-  return b;
-}
-
-// The logo sting of the loading screen: a sparkle and a bright chord.
-Buffer LoadingLogo() {
-  Buffer b = Silence(1.3);
-  for (int i = 0; i < 6; ++i)
-    Add(b, Tone{.freq = Midi(84 + i * 2), .start = i * 0.04, .dur = 0.25, .amp = 0.2, .wave = Wave::Bell,
-                .decay = 0.12});
-  for (int n : {67, 72, 76, 79})
-    Add(b, Tone{.freq = Midi(n), .start = 0.26, .dur = 1.0, .amp = 0.22, .wave = Wave::Pluck, .attack = 0.005,
-                .decay = 0.5, .release = 0.2});
-  Normalize(b, 0.8);
-  return b;
-}
-
-// Eight seconds at 120 beats a minute: C, Am, F, G under a gentle plucked
-// arpeggio. Tails wrap round, so the loop has no seam.
-Buffer MusicLoop() {
-  Buffer b = Silence(8.0);
-  const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-  for (int bar = 0; bar < 4; ++bar) {
-    const double t0 = bar * 2.0;
-    for (int n : chords[bar])
-      Add(b, Tone{.freq = Midi(n), .start = t0, .dur = 2.2, .amp = 0.12, .wave = Wave::Soft, .attack = 0.35,
-                  .release = 0.5, .vibrato = 0.04}, true);
-    for (int beat : {0, 2})
-      Add(b, Tone{.freq = Midi(chords[bar][0] - 12), .start = t0 + beat * 0.5, .dur = 0.9, .amp = 0.3,
-                  .wave = Wave::Soft, .attack = 0.01, .decay = 0.35, .release = 0.1}, true);
-    const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
-    for (int i = 0; i < 8; ++i)
-      Add(b, Tone{.freq = Midi(chords[bar][pattern[i]] + 12), .start = t0 + i * 0.25, .dur = 0.45, .amp = 0.14,
-                  .wave = Wave::Pluck, .attack = 0.003, .decay = 0.18, .release = 0.05}, true);
+// Clips of an earlier build that this one no longer makes (the old WAV
+// files among them) would still be found by name: take them away.
+void RemoveStale(const fs::path& dir, const std::set<fs::path>& written) {
+  std::error_code ec;
+  std::set<fs::path> stale;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const fs::path& p = it->path();
+    const auto ext = p.extension();
+    if (it->is_regular_file(ec) && (ext == ".wav" || ext == ".ogg" || ext == ".part") && !written.count(p))
+      stale.insert(p);
   }
-  Normalize(b, 0.55);
-  return b;
+  for (const auto& p : stale) fs::remove(p, ec);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s AUDIO_DIR\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path dir = argv[1];
+  const fs::path dir = argv[1];
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  fs::create_directories(dir, ec);
   if (ec) {
     std::fprintf(stderr, "cannot create %s: %s\n", dir.string().c_str(), ec.message().c_str());
     return 1;
   }
-  const std::vector<std::pair<const char*, std::function<Buffer()>>> clips = {
-      {"ball_call", BallCall}, {"daub", Daub},           {"bingo", Bingo},          {"coin", Coin},
-      {"click", Click},        {"window", WindowShow},   {"slot_spin", SlotSpin},   {"slot_stop", SlotStop},
-      {"win", Win},            {"music_loop", MusicLoop}, {"loading_logo", LoadingLogo},
-  };
-  for (const auto& [name, make] : clips) {
-    const auto file = dir / (std::string(name) + ".wav");
-    if (!WriteWav(file, make())) {
-      std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
-      return 1;
-    }
+  const sounds::Catalog& catalog = sounds::TheCatalog();
+  std::set<fs::path> written;
+  for (const auto& clip : catalog.clips) {
+    const fs::path file = dir / (clip.name + ".ogg");
+    fs::create_directories(file.parent_path(), ec);
+    if (ec || !synth::WriteOgg(file, clip.make(), {.quality = kQuality, .serial = SerialOf(clip.name)})) return 1;
+    written.insert(file);
   }
-  // The game's own paths, several of which share the clips above.
-  auto base = [&clips](const std::string& name) {
-    for (const auto& [n, make] : clips)
-      if (name == n) return make();
-    return Buffer{};
-  };
-  return WriteGameClips(dir, base) ? 0 : 1;
+  RemoveStale(dir, written);
+  // Last, so that a finished index means a finished run.
+  if (!WriteAliases(dir, catalog)) {
+    std::fprintf(stderr, "cannot write %s\n", (dir / sounds::kAliasFile).string().c_str());
+    return 1;
+  }
+  return 0;
 }

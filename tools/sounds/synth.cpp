@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
 namespace synth {
 namespace {
@@ -109,37 +108,6 @@ void Normalize(Buffer& buf, double peak) {
   if (top <= 0) return;
   const float g = static_cast<float>(peak / top);
   for (float& v : buf) v *= g;
-}
-
-bool WriteWav(const std::filesystem::path& file, const Buffer& buf) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  auto u32 = [&](uint32_t v) {
-    const char b[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char((v >> 24) & 0xff)};
-    out.write(b, 4);
-  };
-  auto u16 = [&](uint16_t v) {
-    const char b[2] = {char(v & 0xff), char((v >> 8) & 0xff)};
-    out.write(b, 2);
-  };
-  const uint32_t dataBytes = static_cast<uint32_t>(buf.size() * 2);
-  out.write("RIFF", 4);
-  u32(36 + dataBytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(kRate);
-  u32(kRate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(dataBytes);
-  for (float v : buf) {
-    const double c = std::clamp(static_cast<double>(v), -1.0, 1.0);
-    u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767))));
-  }
-  return static_cast<bool>(out);
 }
 
 }  // namespace synth

@@ -1,7 +1,6 @@
 #pragma once
 // A tiny additive synthesiser for the game's sound clips: tones made of a
-// few partials under an envelope, filtered noise, and a 16-bit WAV writer.
-#include <filesystem>
+// few partials under an envelope and filtered noise, as 44.1 kHz mono floats.
 #include <vector>
 
 namespace synth {
@@ -46,7 +45,5 @@ void Add(Buffer& buf, const Tone& t, bool wrap = false);
 void Add(Buffer& buf, const Noise& n, bool wrap = false);
 // Scales the loudest sample to peak (no effect on silence).
 void Normalize(Buffer& buf, double peak);
-// 44.1 kHz mono 16-bit PCM.
-bool WriteWav(const std::filesystem::path& file, const Buffer& buf);
 
 }  // namespace synth

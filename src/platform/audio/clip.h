@@ -33,9 +33,10 @@ class Clip {
 
 using ClipPtr = std::shared_ptr<const Clip>;
 
-// Loads a clip (WAV, or OGG where the mixer supports it). Opens the device
-// when needed. A missing resource (logged by the resources) or a file that
-// is not audio (logged here) gives null.
+// Loads a clip (Ogg Vorbis, as the game's sounds ship, or WAV), decoded
+// whole, so a loop restarts without a gap. Opens the device when needed.
+// A missing resource (logged by the resources) or a file that is not audio
+// (logged here) gives null.
 ClipPtr LoadClip(const std::string& resourcePath);
 
 }  // namespace audio

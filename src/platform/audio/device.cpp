@@ -48,7 +48,10 @@ bool Open() {
     engine::Log::Error("audio: no device opened, even the dummy one; sounds are off");
     return false;
   }
-  Mix_Init(MIX_INIT_OGG);  // WAV needs nothing; OGG where the mixer has it
+  // The game's clips are Ogg Vorbis; a mixer built without it plays WAV only.
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    engine::Log::Error("audio: this SDL_mixer cannot decode Ogg Vorbis ({}); the game's sounds will not load",
+                       Mix_GetError());
   Mix_AllocateChannels(kMixChannels);
   Mix_ReserveChannels(1);  // channel 0 is the music's
   int freq = 0, channels = 0;

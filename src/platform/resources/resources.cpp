@@ -17,6 +17,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kExtensions[] = {".bytes", ".txt", ".json", ".wav", ".ogg", ".png", ".ttf"};
 
+// Sounds that several names share ship once; this file in a root's Audio
+// folder maps each such name to the clip it plays (TAB-separated, both
+// relative to that folder, without extensions).
+constexpr const char* kAudioFolder = "Audio";
+constexpr const char* kAliasFile = "aliases.tsv";
+
 std::mutex& RootsMutex() {
   static std::mutex m;
   return m;
@@ -93,6 +99,40 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return data;
 }
 
+// The file itself, else the first known extension that exists.
+std::optional<fs::path> WithExtensions(const fs::path& given) {
+  if (IsFile(given)) return given;
+  for (const char* ext : kExtensions) {
+    fs::path candidate = given;
+    candidate += ext;
+    if (IsFile(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+// The clip a shared sound name plays, in the same root. An alias that
+// leaves the folder or names nothing is logged and ignored.
+std::optional<fs::path> FromAliases(const fs::path& root, const fs::path& rel) {
+  if (rel.begin() == rel.end() || *rel.begin() != kAudioFolder) return std::nullopt;
+  const fs::path folder = root / kAudioFolder;
+  const fs::path index = folder / kAliasFile;
+  if (!IsFile(index)) return std::nullopt;
+  auto text = ReadFile(index);
+  if (!text) return std::nullopt;
+  const std::string name = rel.lexically_relative(kAudioFolder).generic_string();
+  for (const auto& row : ParseTsv(*text)) {
+    if (row.size() != 2 || row[0] != name) continue;
+    auto target = Relative(row[1]);
+    auto file = target ? WithExtensions(folder / *target) : std::nullopt;
+    if (!file) {
+      engine::Log::Warning("Resources: {} names the sound {} for {}, which is not there", index.string(),
+                           Printable(row[1]), Printable(name));
+    }
+    return file;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void AddRoot(const std::filesystem::path& root) {
@@ -114,13 +154,8 @@ std::optional<std::filesystem::path> Find(const std::string& path) {
   }
   std::vector<fs::path> roots = Roots();
   for (const auto& root : roots) {
-    fs::path given = root / *rel;
-    if (IsFile(given)) return given;
-    for (const char* ext : kExtensions) {
-      fs::path candidate = given;
-      candidate += ext;
-      if (IsFile(candidate)) return candidate;
-    }
+    if (auto file = WithExtensions(root / *rel)) return file;
+    if (auto file = FromAliases(root, *rel)) return file;
   }
   std::string searched;
   for (const auto& root : roots) searched += (searched.empty() ? "" : ", ") + root.string();

@@ -16,8 +16,10 @@ void AddRoot(const std::filesystem::path& root);
 void ClearRoots();
 
 // The file for a resource path: tried as given, then with the known
-// extensions (.bytes .txt .json .wav .ogg .png .ttf), root by root. A path
-// that is absolute or climbs out of the root ("..") is refused and logged.
+// extensions (.bytes .txt .json .wav .ogg .png .ttf), then, for a sound
+// that shares another's clip, through the root's Audio/aliases.tsv; root by
+// root. A path that is absolute or climbs out of the root ("..") is refused
+// and logged.
 std::optional<std::filesystem::path> Find(const std::string& path);
 // UTF-8 text, BOM stripped.
 std::optional<std::string> LoadText(const std::string& path);

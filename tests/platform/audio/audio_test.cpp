@@ -3,15 +3,11 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdint>
-#include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "audio_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/log.h"
 #include "platform/resources/resources.h"
@@ -20,67 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 5000ms) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
-
-class AudioTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("bingo-audio-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    resources::ClearRoots();
-    resources::AddRoot(audio::GeneratedAssetsDir());
-    resources::AddRoot(dir_);
-    audio::Close();
-  }
-  void TearDown() override {
-    audio::Music::Stop();
-    audio::Close();
-    ::unsetenv("SDL_AUDIODRIVER");
-    resources::ClearRoots();
-    engine::Log::Capture(false);
-    fs::remove_all(dir_);
-  }
-
-  // The disk driver writes what it mixes to a file, 23 times faster than
-  // real time with a 1 ms pause between buffers.
-  void OpenDisk() {
-    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
-    SDL_setenv("SDL_DISKAUDIOFILE", (dir_ / "out.raw").c_str(), 1);
-    SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
-    ASSERT_TRUE(audio::Open());
-    ASSERT_EQ(audio::DriverName(), "disk");
-  }
-  // The dummy driver mixes at real-time pace into nothing.
-  void OpenDummy() {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(audio::Open());
-    ASSERT_EQ(audio::DriverName(), "dummy");
-  }
-  // The loudest 16-bit sample written by the disk driver (device closed first).
-  int LoudestWritten() {
-    audio::Close();
-    std::ifstream in(dir_ / "out.raw", std::ios::binary);
-    std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    int loudest = 0;
-    for (size_t i = 0; i + 1 < raw.size(); i += 2) {
-      const int16_t s = static_cast<int16_t>(static_cast<uint8_t>(raw[i]) | (static_cast<uint8_t>(raw[i + 1]) << 8));
-      loudest = std::max(loudest, std::abs(int(s)));
-    }
-    return loudest;
-  }
-
-  fs::path dir_;
-};
+using audiotest::AudioTest;
+using audiotest::WaitFor;
 
 TEST_F(AudioTest, GeneratorWroteEveryClipAtAPlausibleLength) {
   OpenDummy();

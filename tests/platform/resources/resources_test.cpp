@@ -127,6 +127,55 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
   }
 }
 
+TEST_F(ResourcesTest, SharedSoundNamesResolveToTheirClip) {
+  WriteFile(assets() / "Audio" / "window.ogg", "window");
+  WriteFile(assets() / "Audio" / "Common" / "Toast.ogg", "own");
+  WriteFile(assets() / "Audio" / "aliases.tsv",
+            "Game/Slot/SlotShow\twindow\nCommon/WindowShow\twindow\nCommon/Toast\twindow\n");
+  EXPECT_EQ(resources::Find("Audio/Game/Slot/SlotShow"), assets() / "Audio" / "window.ogg");
+  EXPECT_EQ(resources::Find("Audio//Common/./WindowShow"), assets() / "Audio" / "window.ogg");
+  auto bytes = resources::LoadBytes("Audio/Common/WindowShow");
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "window");
+  // A clip of the name itself comes first.
+  EXPECT_EQ(resources::Find("Audio/Common/Toast"), assets() / "Audio" / "Common" / "Toast.ogg");
+  // Only whole names: no prefix, no other folder.
+  EXPECT_FALSE(resources::Find("Audio/Game/Slot"));
+  EXPECT_FALSE(resources::Find("Game/Slot/SlotShow"));
+}
+
+TEST_F(ResourcesTest, AnAliasPointsIntoItsOwnRoot) {
+  WriteFile(extra() / "Audio" / "coin.ogg", "extra coin");
+  WriteFile(extra() / "Audio" / "aliases.tsv", "Game/Coin\tcoin\n");
+  WriteFile(assets() / "Audio" / "coin.ogg", "asset coin");
+  resources::AddRoot(extra());
+  EXPECT_EQ(resources::Find("Audio/Game/Coin"), extra() / "Audio" / "coin.ogg");
+  // An asset of the name itself still comes first.
+  WriteFile(assets() / "Audio" / "Game" / "Coin.wav", "asset");
+  EXPECT_EQ(resources::Find("Audio/Game/Coin"), assets() / "Audio" / "Game" / "Coin.wav");
+}
+
+TEST_F(ResourcesTest, AnAliasCannotLeaveTheAudioFolder) {
+  WriteFile(assets() / "Setting" / "Table.bytes", "t");
+  WriteFile(assets() / "Setting" / "aliases.tsv", "Other\tTable\n");
+  WriteFile(assets() / "Audio" / "aliases.tsv",
+            "up\t../secret\n"
+            "upper\t../../secret\n"
+            "abs\t" + (tmp / "secret").string() + "\n"
+            "missing\tno_such_clip\n"
+            "three\tcolumns\there\n"
+            "self\tself\n");
+  WriteFile(assets() / "Audio" / "here.ogg", "h");
+  for (const char* name : {"Audio/up", "Audio/upper", "Audio/abs", "Audio/missing", "Audio/self"}) {
+    SCOPED_TRACE(name);
+    engine::Log::Capture(true);
+    EXPECT_FALSE(resources::Find(name));
+    EXPECT_NE(engine::Log::Captured().find("which is not there"), std::string::npos) << engine::Log::Captured();
+  }
+  EXPECT_FALSE(resources::Find("Audio/three"));   // not an alias line
+  EXPECT_FALSE(resources::Find("Setting/Other"));  // aliases are for sounds only
+}
+
 struct TsvCase {
   const char* name;
   std::string text;
