@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/utils/utils.h"
 #include "platform/engine/wall_clock.h"
 #include "rewards/coupon/coupon_fixture.h"
 
@@ -21,17 +22,15 @@ constexpr int64_t kMinute = 60 * kSecond;
 constexpr int64_t kHour = 60 * kMinute;
 
 int64_t Utc(int y, int mo, int d, int h, int mi, int s = 0) {
-  // Civil date to ms, UTC.
-  auto days = [](int64_t yy, unsigned m, unsigned dd) {
-    yy -= m <= 2;
-    const int64_t era = (yy >= 0 ? yy : yy - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(yy - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + dd - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-  };
-  return days(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400000 + h * kHour + mi * kMinute +
-         s * kSecond;
+  Other::DateTime t;
+  t.year = y;
+  t.month = mo;
+  t.day = d;
+  t.hour = h;
+  t.minute = mi;
+  t.second = s;
+  t.utcOffsetSeconds = 0;
+  return static_cast<int64_t>(Other::Utils::DateTimeToJavaTimestamp(t));
 }
 
 struct Probe {
