@@ -91,7 +91,8 @@ TEST_F(SdkDefaultProxyTest, BadAbFileChangesNothing) {
   EXPECT_EQ(Content("fun_bingo"), "kept");
 }
 
-// The shipped desktop content turns audit mode off and gives nothing else.
+// The shipped desktop content turns audit mode off and the cash-out
+// switches on, as a player's phone gets them, and gives nothing else.
 TEST_F(SdkDefaultProxyTest, ShippedDesktopContent) {
   ASSERT_TRUE(SdkDefaultProxy::LoadAbFile(std::filesystem::path(BINGO_SOURCE_DIR) / "assets" /
                                           "ab" / "desktop.json"));
@@ -99,7 +100,14 @@ TEST_F(SdkDefaultProxyTest, ShippedDesktopContent) {
   ASSERT_TRUE(audit.IsObject());
   EXPECT_EQ(audit.GetInt("audit_mode_switch"), 0);
   EXPECT_EQ(audit.MemberNames().size(), 1u);
-  for (const char* group : {"fun_bingo", "fun_eid", "fun_rate_switch"}) {
+  AbReader funBingo(Content("fun_bingo"), "fun_bingo");
+  ASSERT_TRUE(funBingo.IsObject());
+  EXPECT_EQ(funBingo.MemberNames(),
+            (std::vector<std::string>{"big_phone_switch", "cash_coupon_switch", "small_withdraw_queuing_switch"}));
+  EXPECT_EQ(funBingo.GetInt("cash_coupon_switch"), 1);
+  EXPECT_EQ(funBingo.GetInt("small_withdraw_queuing_switch"), 1);
+  EXPECT_EQ(funBingo.GetInt("big_phone_switch"), 1);
+  for (const char* group : {"fun_eid", "fun_rate_switch"}) {
     EXPECT_EQ(Content(group), "") << group;
   }
   EXPECT_EQ(Content("real_reward"), SdkDefaultProxy::REAL_REWARD_CONTENT);

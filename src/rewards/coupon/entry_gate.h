@@ -1,0 +1,16 @@
+#pragma once
+// The gate both the coupon activity and the withdraw queue pass first: an
+// upgraded install stays out until it was once seen as new, and the earning
+// switch must be on. (Why the inline namespace: see coupon_util.h.)
+
+namespace Coupon::inline Rules {
+
+class EntryGate {
+ public:
+  // Marks the player as seen new (saving GameData) once past the
+  // upgraded-install test; false when the feature stays closed. logTag
+  // prefixes the debug lines.
+  static bool Pass(const char* logTag);
+};
+
+}  // namespace Coupon::inline Rules
