@@ -13,18 +13,13 @@ namespace Tavel {
 namespace detail {
 // Sets every key to its text and flushes once.
 void CommitTogether(const std::vector<std::pair<std::string, std::string>>& keyTexts);
-// The record's JSON with invalid UTF-8 replaced, so the text always exists.
-template <typename T>
-std::string SafeJsonText(const T& record) {
-  Json j;
-  JsonCodec<T>::Write(j, record);
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 }  // namespace detail
 
+// Text that is not valid UTF-8 is written with U+FFFD in its place, so
+// writing never throws.
 template <typename... T>
 void SaveTogether(const SaveGame<T>&... records) {
-  detail::CommitTogether({{SaveGame<T>::KEY(), detail::SafeJsonText(static_cast<const T&>(records))}...});
+  detail::CommitTogether({{SaveGame<T>::KEY(), ToJsonText(static_cast<const T&>(records))}...});
 }
 
 }  // namespace Tavel
