@@ -196,6 +196,28 @@ TEST_F(HomeTest, AtLocalMidnightTheStockAndTheFreeGrantsAreRefilled) {
   EXPECT_EQ(CountdownText(), "");
 }
 
+TEST_F(HomeTest, TheClockSetBackOverMidnightRefillsNothingAgain) {
+  StartAtLocal("Europe/Berlin", 23, 59, 40);
+  StartMain();
+  clock_.SetFrameSeconds(0.25);
+  Run(25);
+  ASSERT_EQ(Bingo().bingoCard, HomePage::MaxCardCount) << "the midnight's refill";
+  Bingo().SetBingoCard(1);
+  Bingo().freeAddBingoCardCount = 3;
+  engine::Application::NotifyPause(true);  // saves everything
+
+  // The device clock set back before that midnight, and the game started.
+  clock_.MoveDeviceTime(-2 * kMinute);
+  Restart();
+  StartMain();
+  EXPECT_EQ(Bingo().bingoCard, 1);
+  EXPECT_EQ(Find("main/home/card_count/card_count")->text(), "1");
+  clock_.SetFrameSeconds(0.25);
+  Run(150);  // through the same midnight again
+  EXPECT_EQ(Bingo().bingoCard, 1);
+  EXPECT_EQ(Bingo().freeAddBingoCardCount, 3);
+}
+
 TEST_F(HomeTest, ARegainOfFiveMinutesGivesA300SecondPeriod) {
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", "{\"card_regain_num\":5,\"card_start_num\":3}");
   StartMain();
