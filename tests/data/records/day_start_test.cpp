@@ -119,8 +119,7 @@ TEST_F(DayStartTest, AStartOnAnEarlierDate) {
     const std::string today = fmt::format("2024-03-{:02}", c.day);
     EXPECT_EQ(CardsNow(), c.reset ? Fresh(today) : Used("2024-03-10"));
     EXPECT_EQ(TasksNow(), c.reset ? today + " rounds 0" : "2024-03-10 rounds 2");
-    EXPECT_EQ(Mgr().Game->lastSaveTime, c.day == 10 ? Local(2024, 3, 10, 12) : Local(2024, 3, c.day, 12))
-        << "a day change found at load is still recorded";
+    EXPECT_EQ(Mgr().Game->lastSaveTime, Local(2024, 3, c.day, 12)) << "a day change found at load is still recorded";
 
     // The following midnight starts a day only if it is later than the
     // one the cards belong to.
