@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/records/data_mgr.h"
+#include "data/records/day_gate.h"
 #include "data/records/saturating.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
@@ -65,6 +66,15 @@ void BingoData::ResetData() {
   bingoCardCdTime = 0;
   freeAddBingoCardCount = DefaultFreeAddBingoCardCount;
   slotTime = 0;
+}
+
+bool BingoData::StartDay(const std::string& today) {
+  if (!DayGate::TryStart(cardResetDay, today)) {
+    Sdk::DebugUtils::Log("BingoData: no card reset on {}, the cards belong to {}", today, cardResetDay.value_or(""));
+    return false;
+  }
+  ResetData();
+  return true;
 }
 
 }  // namespace Data

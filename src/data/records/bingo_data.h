@@ -2,6 +2,8 @@
 // The bingo card stock and the per-day card counters.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "framework/save_game.h"
 
@@ -25,6 +27,9 @@ class BingoData : public Tavel::SaveGame<BingoData> {
   bool isFirstFourCardMode = true;   // the four-card guide is still to be shown
   int64_t addBallCount = DefaultAddBallCount;  // extra-ball offers left today
   int32_t slotTime = 0;              // slot spins of the day
+  // The local day ("yyyy-MM-dd") whose card reset has run: the day the
+  // counters above belong to. Null on a record written before it was kept.
+  std::optional<std::string> cardResetDay;
 
   // The three change "OnBingoCardChanged" and do not save.
   void SetBingoCard(int32_t count);
@@ -35,8 +40,12 @@ class BingoData : public Tavel::SaveGame<BingoData> {
   // "card_max_num" of the A/B group "fun_bingo", or the home page's
   // maximum while the group has no readable value.
   int32_t GetMaxBingoCard() const;
-  // The card counters' part of the daily reset. Nothing calls it.
+  // The card counters' part of the daily reset.
   void ResetData();
+  // The daily reset of the cards for `today`, at most once a day: runs
+  // ResetData and records the day when today is a new day for this record
+  // (DayGate). Returns whether it ran.
+  bool StartDay(const std::string& today);
 
   // The home page's card maximum (its SMaxCardCount, 6 until the A/B content
   // says otherwise). The home page installs its source; until then 6.
@@ -44,7 +53,8 @@ class BingoData : public Tavel::SaveGame<BingoData> {
   static int32_t MaxCardCount();
 
   TAVEL_FIELDS(bingoCard, bingoCardCdTime, freeAddBingoCardCount, isUseTripleItems, isUseAddGoldItems,
-               isUseMustHitItems, isUseAnyDaubItems, allCardCdTime, isFirstFourCardMode, addBallCount, slotTime)
+               isUseMustHitItems, isUseAnyDaubItems, allCardCdTime, isFirstFourCardMode, addBallCount, slotTime,
+               cardResetDay)
 };
 
 }  // namespace Data

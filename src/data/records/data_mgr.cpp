@@ -48,6 +48,9 @@ void DataMgr::Load() {
     OnNewDay({});
     Game->lastSaveTime = now;
   }
+  // A first start, or a card record from before the card day was kept:
+  // the stock it holds is today's.
+  if (!Bingo->cardResetDay) Bingo->cardResetDay = Data::TaskData::GetNowTime();
 
   if (!WithdrawData->datas) {
     WithdrawData->datas.emplace();
@@ -69,13 +72,13 @@ void DataMgr::OnNewDay(const std::any&) {
     engine::Log::Warning("DataMgr: daily reset before the records were loaded");
     return;
   }
-  Sdk::DebugUtils::Log("DataMgr: new day");
-  Bingo->SetBingoCard(Bingo->GetMaxBingoCard());
-  Bingo->allCardCdTime = 0;
-  Bingo->addBallCount = BingoData::DefaultAddBallCount;
-  Bingo->bingoCardCdTime = 0;
-  Bingo->freeAddBingoCardCount = BingoData::DefaultFreeAddBingoCardCount;
-  Bingo->slotTime = 0;
+  const std::string today = Data::TaskData::GetNowTime();
+  Sdk::DebugUtils::Log("DataMgr: new day {}", today);
+  // Each part of the reset starts the day at most once, on the day kept in
+  // its own record, so the clock coming back over a midnight (set back, or
+  // a flight west) gives nothing twice. The prize module keeps its own day
+  // the same way (DayGate) on a member of its own record.
+  Bingo->StartDay(today);
   TaskData->Check();
 }
 

@@ -34,7 +34,9 @@ class DataMgr : public Tavel::Singleton<DataMgr> {
   // reset and listens for the next one. Called once by the main scene.
   void Load();
   void UpdateTask();
-  // The daily reset, on "OnNewDayComing" and at load after a day change.
+  // The daily reset, on "OnNewDayComing" and at load after a day change:
+  // the cards (BingoData::StartDay) and the tasks (TaskData::Check), each
+  // at most once for a day (DayGate).
   void OnNewDay(const std::any& obj);
 
   ~DataMgr();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/records/day_gate.h"
 #include "data/records/game_date_mgr.h"
 #include "platform/engine/log.h"
 
@@ -21,10 +22,7 @@ std::string TaskDetail::ToString() const {
 
 void TaskData::SetTaskRewardSource(TaskRewardSource source) { RewardSource() = std::move(source); }
 
-std::string TaskData::GetNowTime() {
-  engine::WallClock::LocalTime now = GameDateMgr::Instance().GetCurDateTime();
-  return fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day);
-}
+std::string TaskData::GetNowTime() { return DayGate::DayOf(GameDateMgr::Instance().GetCurTime()); }
 
 bool TaskData::IsEmpty() const {
   bool blank = !taskTime || taskTime->find_first_not_of(" \t\r\n") == std::string::npos;
@@ -34,7 +32,9 @@ bool TaskData::IsEmpty() const {
 void TaskData::Check() {
   // A stored list shorter than four (not one the game wrote) counts as none.
   bool shortList = taskList && taskList->size() < static_cast<size_t>(kTaskCount);
-  if (IsEmpty() || shortList || *taskTime != GetNowTime()) {
+  // Tasks of today or tomorrow (a clock set back, a trip west) are kept: a
+  // day's tasks come once.
+  if (IsEmpty() || shortList || DayGate::IsNewDay(taskTime, GetNowTime())) {
     CreateNew();
     Save();
   }

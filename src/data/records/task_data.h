@@ -51,7 +51,8 @@ class TaskData : public Tavel::SaveGame<TaskData> {
   std::optional<std::vector<TaskDetail>> taskList;
 
   // Makes today's tasks (and saves) when there are none, fewer than four,
-  // or they belong to another day.
+  // or today is a new day for them (DayGate: later than taskTime, or
+  // taskTime unreadable or more than a day ahead).
   void Check();
   void CreateNew();
   // One finished round: advances the tasks and saves.

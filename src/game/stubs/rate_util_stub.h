@@ -9,8 +9,9 @@ namespace Util {
 class RateUtil {
  public:
   static void ShowRate(const std::string& where);
-  // Requests seen in this run.
+  // Requests seen in this run, and where the last one came from ("" none).
   static int requestCount();
+  static const std::string& lastWhere();
 };
 
 }  // namespace Util

@@ -7,17 +7,7 @@ using datatest::EventCounter;
 using datatest::Local;
 using datatest::RecordsTest;
 
-class DayClockTest : public RecordsTest {
- protected:
-  GameDateMgr& Clock() { return GameDateMgr::Instance(); }
-  // n one-second ticks while the device clock runs along.
-  void Tick(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock_.MoveDeviceTime(1000);
-      Clock().OnSecondTick();
-    }
-  }
-};
+class DayClockTest : public RecordsTest {};
 
 TEST_F(DayClockTest, ThreeTicksBeforeMidnight) {
   clock_.SetDeviceTime(Local(2024, 3, 1, 23, 59, 57));

@@ -1,4 +1,7 @@
 // The withdraw version and the configuration it selects.
+#include <algorithm>
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "data/records/game_value_util.h"
@@ -180,4 +183,113 @@ TEST_F(GameValueUtilTest, CellRewardsAndTierLists) {
   for (const auto* row : GameValueUtil::GetGoldRewardConfig3List()) gold.push_back(row->Id);
   EXPECT_EQ(cash, (std::vector<int>{5, 9, 1}));
   EXPECT_EQ(gold, (std::vector<int>{3, 9})) << "a Type 3 tier is in both lists";
+}
+
+namespace {
+
+// A table row as the configuration its version's reader should give: every
+// column after Id with its own type, by key.
+template <typename Row>
+std::vector<ConfigMap::Entry> RowEntries(const Row& row) {
+  std::vector<ConfigMap::Entry> entries;
+  std::apply(
+      [&](const auto&... column) {
+        auto add = [&](const auto& c) {
+          if (c.name != "Id") entries.emplace_back(std::string(c.name), Util::ConfigValue(row.*(c.member)));
+        };
+        (add(column), ...);
+      },
+      Row::Columns());
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+// The map's entries by key (its own order is checked above).
+std::vector<ConfigMap::Entry> Entries(const ConfigMap& map) {
+  std::vector<ConfigMap::Entry> entries(map.begin(), map.end());
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+// A tutorial layout as (card, number, column, row, reward type, unit).
+using Cell = std::tuple<int, int, int, int, int, int64_t>;
+std::vector<Cell> Cells(int card, const std::vector<UI::Game::CardItemMeta>& metas) {
+  std::vector<Cell> cells;
+  for (const auto& m : metas) {
+    cells.emplace_back(card, m.number, m.column, m.row, static_cast<int>(m.rewardMeta.type), m.rewardMeta.unitReward);
+  }
+  return cells;
+}
+template <typename Table>
+std::vector<Cell> TableCells(bool byCard) {
+  std::vector<Cell> cells;
+  for (int card = byCard ? 1 : 0; card <= (byCard ? 4 : 0); ++card) {
+    std::vector<UI::Game::CardItemMeta> metas;
+    for (const auto& row : Table::GetAll()) {
+      if (!byCard || row.Card == card) metas.push_back(GameValueUtil::CreateCardItemMetaBySetting1(row));
+    }
+    auto part = Cells(card, metas);
+    cells.insert(cells.end(), part.begin(), part.end());
+  }
+  return cells;
+}
+
+}  // namespace
+
+TEST_F(GameValueUtilTest, EachVersionReadsItsOwnTables) {
+  using namespace AppSettings;
+  const auto game1 = RowEntries(*GameConfig1Settings::Get(1));
+  const auto game2 = RowEntries(*GameConfig2Settings::Get(1));
+  const auto game3 = RowEntries(*GameConfig3Settings::Get(1));
+  const auto slot1 = RowEntries(*SlotConfig1Settings::Get(1));
+  const auto slot2 = RowEntries(*SlotConfig2Settings::Get(1));
+  const auto slot3 = RowEntries(*SlotConfig3Settings::Get(1));
+  const auto task1 = RowEntries(*TaskConfig1Settings::Get(1));
+  const auto task2 = RowEntries(*TaskConfig2Settings::Get(1));
+  const auto first1 = TableCells<FirstStage1Settings>(false);
+  const auto first2 = TableCells<FirstStage2Settings>(false);
+  const auto second1 = TableCells<SecondStage1Settings>(true);
+  const auto second2 = TableCells<SecondStage2Settings>(true);
+  // The shipped tables of one group differ, so each version's reads can be told apart.
+  ASSERT_NE(game1, game2);
+  ASSERT_NE(game1, game3);
+  ASSERT_NE(game2, game3);
+  ASSERT_NE(slot1, slot2);
+  ASSERT_NE(slot1, slot3);
+  ASSERT_NE(slot2, slot3);
+  ASSERT_NE(task1, task2);
+  ASSERT_NE(first1, first2);
+  ASSERT_NE(second1, second2);
+
+  struct Case {
+    int version;
+    float windowDollar;
+    const std::vector<ConfigMap::Entry>& game;
+    const std::vector<ConfigMap::Entry>& slot;
+    const std::vector<ConfigMap::Entry>& task;
+    const std::vector<Cell>& first;
+    const std::vector<Cell>& second;
+  } cases[] = {
+      {1, 100, game1, slot1, task1, first1, second1},
+      {2, 150, game2, slot2, task2, first2, second2},
+      {3, 300, game3, slot3, task2, first2, second2},
+  };
+  OnPhone(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    Game().withdrawLimit = c.version;
+    ASSERT_EQ(GameValueUtil::GetWithdrawValue(), c.version);
+    EXPECT_FLOAT_EQ(GameValueUtil::GetWithdrawWindowDollar(), c.windowDollar);
+    EXPECT_EQ(Entries(GameValueUtil::GetGameConfig()), c.game);
+    EXPECT_EQ(Entries(GameValueUtil::GetSlotConfig()), c.slot);
+    EXPECT_EQ(Entries(GameValueUtil::GetTaskConfig()), c.task);
+    EXPECT_EQ(Cells(0, GameValueUtil::GetFirstStageList()), c.first);
+    std::vector<Cell> second;
+    for (int card = 1; card <= 4; ++card) {
+      auto part = Cells(card, GameValueUtil::GetSecondStageList(card));
+      second.insert(second.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(second, c.second);
+    // The dollar threshold shows in the game row of the version.
+    EXPECT_FLOAT_EQ(GameValueUtil::GetGameConfig().Get<float>(K::DollarMaxSwitch), c.windowDollar);
+  }
 }

@@ -115,6 +115,14 @@ class RecordsTest : public ::testing::Test {
   }
 
   static Data::DataMgr& Mgr() { return Data::DataMgr::Instance(); }
+  static Data::GameDateMgr& Clock() { return Data::GameDateMgr::Instance(); }
+  // n one-second ticks of the day clock while the device clock runs along.
+  void Tick(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock_.MoveDeviceTime(1000);
+      Clock().OnSecondTick();
+    }
+  }
   static Tavel::SaveGameManager& Cache() { return *Tavel::SaveGameManager::Instance(); }
   // The text stored for a record, as the preferences hold it.
   template <typename T>

@@ -37,7 +37,7 @@ TEST_F(RecordsTest, DefaultsAndJsonNamesOfEveryRecord) {
       {"BingoData", AsJson(BingoData{}),
        Json::parse(R"({"bingoCard":-1,"bingoCardCdTime":0,"freeAddBingoCardCount":20,"isUseTripleItems":false,
          "isUseAddGoldItems":false,"isUseMustHitItems":false,"isUseAnyDaubItems":false,"allCardCdTime":0,
-         "isFirstFourCardMode":true,"addBallCount":10,"slotTime":0})")},
+         "isFirstFourCardMode":true,"addBallCount":10,"slotTime":0,"cardResetDay":null})")},
       {"RewardData", AsJson(RewardData{}),
        Json::parse(R"({"gold":0,"dollar":0,"amazonCard":0,"couponCount":0,"couponCalCount":0})")},
       {"TaskData", AsJson(TaskData{}), Json::parse(R"({"taskTime":null,"playRoundCount":0,"taskList":null})")},

@@ -72,6 +72,34 @@ TEST_F(TasksTest, ChecksRenewTheDayOrAShortList) {
   EXPECT_EQ((*Tasks().taskList)[0].taskStatus, TaskData::CLAIM);
 }
 
+TEST_F(TasksTest, TasksOfTodayOrTomorrowAreKept) {
+  // Today is 2024-03-01.
+  struct Case {
+    std::optional<std::string> taskTime;
+    bool renewed;
+  } cases[] = {
+      {"2024-02-29", true},   // yesterday's
+      {"2023-03-01", true},
+      {"2024-03-01", false},  // today's
+      {"2024-03-02", false},  // a clock set back, or a flight west: that day's tasks came already
+      {"2024-03-03", true},   // further ahead only a clock once set forward gives
+      {"2025-03-01", true},
+      {"03/01/2024", true},   // not a day the game writes
+      {"", true},
+      {std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taskTime.value_or("null"));
+    Tasks().CreateNew();
+    Mgr().UpdateTask();
+    Tasks().taskTime = c.taskTime;
+    Tasks().Check();
+    EXPECT_EQ(Tasks().playRoundCount, c.renewed ? 0 : 1);
+    EXPECT_EQ(Tasks().taskTime, c.renewed ? std::optional<std::string>("2024-03-01") : c.taskTime);
+    EXPECT_EQ(nlohmann::json::parse(Stored<TaskData>())["playRoundCount"], c.renewed ? 0 : 1);
+  }
+}
+
 TEST_F(TasksTest, NewTasks) {
   const auto& list = *Tasks().taskList;
   ASSERT_EQ(list.size(), 4u);

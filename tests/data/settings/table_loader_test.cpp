@@ -250,3 +250,46 @@ TEST(TableLoader, SettingsManagerListsAllTablesInFileNameOrderWithoutLoading) {
   SettingsManager::GetInstance().AllSettingsReload();
   EXPECT_EQ(GameConfig1Settings::ReloadCount(), 0);
 }
+
+TEST(TableLoader, SettingsManagerReloadsTheLoadedTablesInPlace) {
+  datatest::TempAssets assets;
+  assets.Write("ItemsConfig", "Id\tWeight\tType\nint\tint\tint\n1001\t30\t1\n1002\t30\t1\n");
+  assets.Write("QueueConfig", "day\trank\trankQuick\nint\tint\tint\n1\t10\t1\n");
+  const ItemsConfigSetting* first = ItemsConfigSettings::Get(1001);
+  ASSERT_NE(first, nullptr);
+  // Changed on disk: a value, a key gone, a new key, and a duplicate that
+  // only the first load refuses.
+  assets.Write("ItemsConfig", "Id\tWeight\tType\nint\tint\tint\n1006\t40\t1\n1001\t5\t1\n01006\t45\t1\n");
+  SettingsManager::GetInstance().AllSettingsReload();
+  EXPECT_EQ(ItemsConfigSettings::ReloadCount(), 2);
+  EXPECT_EQ(ItemsConfigSettings::Get(1001), first) << "the same row object, updated";
+  EXPECT_EQ(first->Weight, 5);
+  EXPECT_EQ(ItemsConfigSettings::Get(1002)->Weight, 30) << "rows are never removed";
+  EXPECT_EQ(ItemsConfigSettings::Get(1006)->Weight, 45) << "the later row of the file wins";
+  std::vector<int> ids;
+  for (const auto& row : ItemsConfigSettings::GetAll()) ids.push_back(row.Id);
+  EXPECT_EQ(ids, (std::vector<int>{1001, 1002, 1006}));
+  EXPECT_EQ(QueueConfigSettings::ReloadCount(), 0) << "a table nobody read stays unread";
+  EXPECT_EQ(QueueConfigSettings::Object().Count(), 0);
+}
+
+TEST(TableLoader, SettingsManagerReloadsEveryShippedTable) {
+  datatest::ShippedAssets assets;
+  SettingsManager::LoadAll();
+  std::vector<int> counts;
+  for (IReloadableSettings* table : SettingsManager::GetInstance().SettingsList()) {
+    EXPECT_GE(table->Count(), 1);
+    counts.push_back(table->Count());
+  }
+  const auto* firstTier = RewardConfig2Settings::Get(1);
+  const auto tierUnit = firstTier->UnitReward;
+  SettingsManager::GetInstance().AllSettingsReload();
+  std::vector<int> after;
+  for (IReloadableSettings* table : SettingsManager::GetInstance().SettingsList()) after.push_back(table->Count());
+  EXPECT_EQ(after, counts);
+  EXPECT_EQ(GameConfig1Settings::ReloadCount(), 2);
+  EXPECT_EQ(TaskConfig2Settings::ReloadCount(), 2);
+  EXPECT_EQ(RewardRatioSettings::ReloadCount(), 2) << "the float-keyed table too";
+  EXPECT_EQ(RewardConfig2Settings::Get(1), firstTier);
+  EXPECT_EQ(firstTier->UnitReward, tierUnit);
+}

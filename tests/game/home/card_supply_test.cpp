@@ -196,6 +196,28 @@ TEST_F(HomeTest, AtLocalMidnightTheStockAndTheFreeGrantsAreRefilled) {
   EXPECT_EQ(CountdownText(), "");
 }
 
+TEST_F(HomeTest, TheClockSetBackOverMidnightRefillsNothingAgain) {
+  StartAtLocal("Europe/Berlin", 23, 59, 40);
+  StartMain();
+  clock_.SetFrameSeconds(0.25);
+  Run(25);
+  ASSERT_EQ(Bingo().bingoCard, HomePage::MaxCardCount) << "the midnight's refill";
+  Bingo().SetBingoCard(1);
+  Bingo().freeAddBingoCardCount = 3;
+  engine::Application::NotifyPause(true);  // saves everything
+
+  // The device clock set back before that midnight, and the game started.
+  clock_.MoveDeviceTime(-2 * kMinute);
+  Restart();
+  StartMain();
+  EXPECT_EQ(Bingo().bingoCard, 1);
+  EXPECT_EQ(Find("main/home/card_count/card_count")->text(), "1");
+  clock_.SetFrameSeconds(0.25);
+  Run(150);  // through the same midnight again
+  EXPECT_EQ(Bingo().bingoCard, 1);
+  EXPECT_EQ(Bingo().freeAddBingoCardCount, 3);
+}
+
 TEST_F(HomeTest, ARegainOfFiveMinutesGivesA300SecondPeriod) {
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", "{\"card_regain_num\":5,\"card_start_num\":3}");
   StartMain();
@@ -223,22 +245,44 @@ TEST_F(HomeTest, ACardMaximumBelowFourIsRaisedToFourHereAndInTheRecord) {
 }
 
 TEST_F(HomeTest, BrokenSupplySettingsFallBackToTheDefaults) {
+  // A period under a minute would pay a card every second (and divide by
+  // zero in the grant for time away), a grant under 1 would take a watched
+  // video for nothing or even take cards, a negative start a negative stock.
   struct Case {
     const char* content;
-    int period, max;
+    int period, max, add, start;
   } cases[] = {
-      {"not json", 600, 6},
-      {"{\"card_regain_num\":0}", 600, 6},
-      {"{\"card_regain_num\":-3,\"card_max_num\":9}", 600, 9},
-      {"{\"card_regain_num\":\"7\"}", 420, 6},
+      {"not json", 600, 6, 3, 5},
+      {"{\"card_regain_num\":0}", 600, 6, 3, 5},
+      {"{\"card_regain_num\":-3,\"card_max_num\":9}", 600, 9, 3, 5},
+      {"{\"card_regain_num\":\"7\"}", 420, 6, 3, 5},
+      {"{\"card_add_num\":0}", 600, 6, 3, 5},
+      {"{\"card_add_num\":-2}", 600, 6, 3, 5},
+      {"{\"card_add_num\":1,\"card_start_num\":0}", 600, 6, 1, 0},
+      {"{\"card_start_num\":-1}", 600, 6, 3, 5},
   };
   for (const Case& c : cases) {
     Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", c.content);
     const UI::Home::CardSupplySettings s = UI::Home::CardSupplySettings::Read();
     EXPECT_EQ(s.periodSeconds, c.period) << c.content;
     EXPECT_EQ(s.maxCount, c.max) << c.content;
-    EXPECT_EQ(s.addCount, 3) << c.content;
+    EXPECT_EQ(s.addCount, c.add) << c.content;
+    EXPECT_EQ(s.startCount, c.start) << c.content;
   }
+}
+
+TEST_F(HomeTest, AGrantOfNoCardsPaysTheDefaultGrant) {
+  Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", "{\"card_add_num\":-2,\"card_start_num\":-4}");
+  StartMain();
+  EXPECT_EQ(Bingo().bingoCard, HomePage::InitCardCount) << "never a negative stock";
+  Bingo().SetBingoCard(2);
+  ASSERT_TRUE(Click("main/home/card_count"));
+  clock_.StepFrames(20);
+  EXPECT_EQ(Find("getMoreCardsWindow/count")->text(), "x3");
+  ASSERT_TRUE(Click("getMoreCardsWindow/claim_button"));
+  clock_.StepFrames(30);
+  EXPECT_EQ(Bingo().bingoCard, 4) << "three cards in, then one spent on the round the grant starts";
+  EXPECT_EQ(Bingo().freeAddBingoCardCount, 19);
 }
 
 }  // namespace

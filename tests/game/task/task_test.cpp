@@ -219,9 +219,11 @@ TEST_F(TaskTest, AClaimGoesThroughTheOverlayAndIsSavedAtOnce) {
   EXPECT_EQ(metas.size(), 1u);
 
   const int rates = Util::RateUtil::requestCount();
+  Util::RateUtil::ShowRate("game");  // a request of another kind just before
   hideOverlay();
   hideOverlay();
-  EXPECT_EQ(Util::RateUtil::requestCount(), rates + 1) << "the rating prompt, with \"task\", once";
+  EXPECT_EQ(Util::RateUtil::requestCount(), rates + 2) << "the claim's close asks once";
+  EXPECT_EQ(Util::RateUtil::lastWhere(), "task");
   EXPECT_EQ(gui::Root::Instance()->FindChild("randomWindowWrapper"), nullptr);
 }
 
@@ -231,6 +233,7 @@ TEST_F(TaskTest, WithoutTheOverlayTheRewardIsPaidDirectlyOnce) {
   StartMain();
   FinishRounds(1);
   const int64_t goldBefore = DataMgr::Instance().Reward->gold;
+  Util::RateUtil::ShowRate("game");  // a request of another kind just before
   const int rates = Util::RateUtil::requestCount();
   ASSERT_TRUE(ClickStatus(0));
   ASSERT_TRUE(ClickStatus(0));
@@ -238,6 +241,7 @@ TEST_F(TaskTest, WithoutTheOverlayTheRewardIsPaidDirectlyOnce) {
   Run(3);
   EXPECT_EQ(DataMgr::Instance().Reward->gold, goldBefore + 1000);
   EXPECT_EQ(Util::RateUtil::requestCount(), rates + 1);
+  EXPECT_EQ(Util::RateUtil::lastWhere(), "task");
   EXPECT_EQ(OpenRow(0)->statusBtn()->GetController("taskStatus")->selectedIndex(), TaskData::DONE);
 }
 

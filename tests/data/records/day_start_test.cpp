@@ -1,0 +1,306 @@
+// Each day starts once: the card reset and the day's tasks are gated on the
+// day kept in their own records, whatever the device clock or the zone does.
+#include <fmt/format.h>
+
+#include "data/records/day_gate.h"
+#include "data/records/records_fixture.h"
+
+using namespace Data;
+using datatest::EventCounter;
+using datatest::Local;
+using datatest::RecordsTest;
+
+namespace {
+
+constexpr int64_t kHour = 3600 * 1000;
+
+// The card counters as one readable line.
+std::string Cards(int stock, int grants, int balls, int spins, const std::string& day) {
+  return fmt::format("stock {} grants {} balls {} spins {} day {}", stock, grants, balls, spins, day);
+}
+// Right after a reset for `day`, and after a day of play (UseTheDay).
+std::string Fresh(const std::string& day) { return Cards(6, 20, 10, 0, day); }
+std::string Used(const std::string& day) { return Cards(1, 5, 2, 3, day); }
+
+class DayStartTest : public RecordsTest {
+ protected:
+  BingoData& Bingo() { return *Mgr().Bingo; }
+  std::string CardsNow() {
+    const BingoData& b = Bingo();
+    return Cards(b.bingoCard, static_cast<int>(b.freeAddBingoCardCount), static_cast<int>(b.addBallCount),
+                 b.slotTime, b.cardResetDay.value_or("none"));
+  }
+  std::string TasksNow() {
+    const TaskData& t = *Mgr().TaskData;
+    return fmt::format("{} rounds {}", t.taskTime.value_or("none"), t.playRoundCount);
+  }
+  // A day of play: cards spent, video grants and extra balls used, slot
+  // spins, two rounds finished.
+  void UseTheDay() {
+    Bingo().bingoCard = 1;
+    Bingo().freeAddBingoCardCount = 5;
+    Bingo().addBallCount = 2;
+    Bingo().slotTime = 3;
+    Mgr().UpdateTask();
+    Mgr().UpdateTask();
+  }
+  // What the app's pause does with the records.
+  void Pause() {
+    Mgr().Game->lastSaveTime = GameDateMgr::GetSdkNtpTime();
+    Cache().Save();
+  }
+  // The next run of the game with the device clock at t.
+  void StartAt(int64_t t) {
+    clock_.SetDeviceTime(t);
+    Restart();
+    Mgr().Load();
+  }
+  // The app comes back with the device clock at t (the day clock re-syncs).
+  void ResumeAt(int64_t t) {
+    clock_.SetDeviceTime(t);
+    Clock().Check();
+  }
+  // A new install: nothing stored.
+  void Uninstall() {
+    Restart();
+    prefs::PlayerPrefs::DeleteAll();
+    prefs::PlayerPrefs::Save();
+  }
+};
+
+TEST_F(DayStartTest, TheClockSetBackAcrossMidnightStartsNoDayTwice) {
+  clock_.SetDeviceTime(Local(2024, 3, 1, 23, 59, 50));
+  Mgr().Load();
+  Tick(15);
+  ASSERT_EQ(CardsNow(), Fresh("2024-03-02"));
+  UseTheDay();
+  Pause();
+  EXPECT_NE(Stored<BingoData>().find("\"cardResetDay\":\"2024-03-02\""), std::string::npos)
+      << "the day is stored with the cards it guards";
+
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SCOPED_TRACE(attempt);
+    // Back to a minute before the midnight just passed, and the game started.
+    StartAt(Local(2024, 3, 1, 23, 59, 0));
+    EXPECT_EQ(CardsNow(), Used("2024-03-02"));
+    EXPECT_EQ(TasksNow(), "2024-03-02 rounds 2");
+    EventCounter newDay(Constant::Event::OnNewDayComing);
+    Tick(120);
+    EXPECT_EQ(newDay.count(), 1) << "the clock still announces the midnight";
+    EXPECT_EQ(CardsNow(), Used("2024-03-02"));
+    EXPECT_EQ(TasksNow(), "2024-03-02 rounds 2");
+    Pause();
+  }
+
+  // The next midnight is a new day.
+  ResumeAt(Local(2024, 3, 2, 23, 59, 50));
+  Tick(15);
+  EXPECT_EQ(CardsNow(), Fresh("2024-03-03"));
+  EXPECT_EQ(TasksNow(), "2024-03-03 rounds 0");
+}
+
+TEST_F(DayStartTest, AStartOnAnEarlierDate) {
+  struct Case {
+    int day;     // of March, the last run was on the 10th
+    bool reset;  // at the start
+  } cases[] = {
+      {10, false},  // the same day
+      {9, false},   // a day back: the cards of the 10th were had already
+      {8, true},    // further back can only be a clock once set forward
+      {1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    Uninstall();
+    StartAt(Local(2024, 3, 10, 12));
+    UseTheDay();
+    Pause();
+    StartAt(Local(2024, 3, c.day, 12));
+    const std::string today = fmt::format("2024-03-{:02}", c.day);
+    EXPECT_EQ(CardsNow(), c.reset ? Fresh(today) : Used("2024-03-10"));
+    EXPECT_EQ(TasksNow(), c.reset ? today + " rounds 0" : "2024-03-10 rounds 2");
+    EXPECT_EQ(Mgr().Game->lastSaveTime, Local(2024, 3, c.day, 12)) << "a day change found at load is still recorded";
+
+    // The following midnight starts a day only if it is later than the
+    // one the cards belong to.
+    UseTheDay();
+    ResumeAt(Local(2024, 3, c.day, 23, 59, 50));
+    Tick(15);
+    const std::string tomorrow = fmt::format("2024-03-{:02}", c.day + 1);
+    const bool later = c.reset || c.day == 10;
+    EXPECT_EQ(CardsNow(), later ? Fresh(tomorrow) : Used("2024-03-10"));
+  }
+}
+
+TEST_F(DayStartTest, AZoneChangeWestward) {
+  for (bool restarted : {true, false}) {
+    SCOPED_TRACE(restarted ? "started again after the flight" : "running through the flight");
+    Uninstall();
+    clock_.SetTimeZone("Asia/Tokyo");
+    StartAt(Local(2024, 3, 1, 23, 59, 50));
+    Tick(15);
+    ASSERT_EQ(CardsNow(), Fresh("2024-03-02"));
+    UseTheDay();
+    Pause();
+
+    // Eight hours to Honolulu, 19 hours behind Tokyo: the day before there.
+    clock_.MoveDeviceTime(8 * kHour);
+    clock_.SetTimeZone("Pacific/Honolulu");
+    if (restarted) {
+      StartAt(engine::WallClock::NowUtcMs());
+    } else {
+      Clock().Check();
+    }
+    EXPECT_EQ(engine::WallClock::ToLocal(engine::WallClock::NowUtcMs()).day, 1);
+    EXPECT_EQ(CardsNow(), Used("2024-03-02"));
+
+    // Into the 2nd in Honolulu: its midnight, and the Tokyo midnight that
+    // a clock running through the flight still has pending (05:00 here).
+    EventCounter newDay(Constant::Event::OnNewDayComing);
+    ResumeAt(Local(2024, 3, 1, 23, 59, 50));
+    Tick(15);
+    ResumeAt(Local(2024, 3, 2, 4, 59, 50));
+    Tick(15);
+    EXPECT_EQ(newDay.count(), 1);
+    EXPECT_EQ(CardsNow(), Used("2024-03-02"));
+    EXPECT_EQ(TasksNow(), "2024-03-02 rounds 2");
+
+    ResumeAt(Local(2024, 3, 2, 23, 59, 50));
+    Tick(15);
+    EXPECT_EQ(CardsNow(), Fresh("2024-03-03"));
+    EXPECT_EQ(TasksNow(), "2024-03-03 rounds 0");
+  }
+}
+
+TEST_F(DayStartTest, TheClockSetForwardAndBack) {
+  for (int ahead : {1, 7}) {
+    SCOPED_TRACE(ahead);
+    Uninstall();
+    StartAt(Local(2024, 3, 1, 12));
+    EXPECT_EQ(Bingo().cardResetDay, "2024-03-01") << "a first start's stock is the day's";
+    UseTheDay();
+    Pause();
+    // Forward: that day's reset.
+    StartAt(Local(2024, 3, 1 + ahead, 12));
+    const std::string forwardDay = fmt::format("2024-03-{:02}", 1 + ahead);
+    EXPECT_EQ(CardsNow(), Fresh(forwardDay));
+    UseTheDay();
+    Pause();
+
+    // Back to the real day.
+    StartAt(Local(2024, 3, 1, 13));
+    if (ahead == 1) {
+      EXPECT_EQ(CardsNow(), Used("2024-03-02")) << "tomorrow's reset was had already";
+    } else {
+      EXPECT_EQ(CardsNow(), Fresh("2024-03-01")) << "a day far ahead locks nobody out";
+    }
+    UseTheDay();
+    ResumeAt(Local(2024, 3, 1, 23, 59, 50));
+    Tick(15);
+    EXPECT_EQ(CardsNow(), ahead == 1 ? Used("2024-03-02") : Fresh("2024-03-02"));
+    UseTheDay();
+    ResumeAt(Local(2024, 3, 2, 23, 59, 50));
+    Tick(15);
+    EXPECT_EQ(CardsNow(), Fresh("2024-03-03")) << "at most one day lost";
+  }
+}
+
+TEST_F(DayStartTest, ACardRecordWrittenWithoutItsDay) {
+  // As a build that did not keep the card day wrote it.
+  const std::string old =
+      R"({"bingoCard":1,"bingoCardCdTime":0,"freeAddBingoCardCount":5,"isUseTripleItems":true,)"
+      R"("isUseAddGoldItems":false,"isUseMustHitItems":false,"isUseAnyDaubItems":false,"allCardCdTime":0,)"
+      R"("isFirstFourCardMode":false,"addBallCount":2,"slotTime":3})";
+  struct Case {
+    int64_t now;
+    std::string cards;
+  } cases[] = {
+      {Local(2024, 3, 1, 20), Used("2024-03-01")},  // the day of the last save: no reset
+      {Local(2024, 3, 2, 8), Fresh("2024-03-02")},  // the next day: its reset, once
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cards);
+    Uninstall();
+    prefs::PlayerPrefs::SetString(Tavel::SaveGame<BingoData>::KEY(), old);
+    prefs::PlayerPrefs::SetString(Tavel::SaveGame<GameData>::KEY(),
+                                  fmt::format(R"({{"lastSaveTime":{}}})", Local(2024, 3, 1, 9)));
+    prefs::PlayerPrefs::Save();
+    EventCounter cards(Constant::Event::OnBingoCardChanged);
+    StartAt(c.now);
+    EXPECT_EQ(CardsNow(), c.cards);
+    EXPECT_TRUE(Bingo().isUseTripleItems) << "the rest of the record is read as before";
+    Cache().Save();
+    EXPECT_NE(Stored<BingoData>().find("\"cardResetDay\":\"" + *Bingo().cardResetDay + "\""), std::string::npos);
+  }
+}
+
+TEST_F(DayStartTest, ACrashLosesTheResetTogetherWithItsDay) {
+  clock_.SetDeviceTime(Local(2024, 3, 1, 23, 59, 0));
+  Mgr().Load();
+  UseTheDay();
+  Pause();
+  Tick(90);  // midnight: the reset lives in memory only
+  ASSERT_EQ(CardsNow(), Fresh("2024-03-02"));
+  // Killed before any save; started again the same night.
+  StartAt(Local(2024, 3, 2, 0, 5));
+  EXPECT_EQ(CardsNow(), Fresh("2024-03-02")) << "the reset is made again, once";
+  UseTheDay();
+  Pause();
+  StartAt(Local(2024, 3, 2, 0, 10));
+  EXPECT_EQ(CardsNow(), Used("2024-03-02"));
+}
+
+TEST(DayGate, DaysAndWhenADayStarts) {
+  using DayGate::DayNumber;
+  EXPECT_EQ(DayNumber("1970-01-01"), 0);
+  EXPECT_EQ(DayNumber("2024-03-01"), 19783);
+  EXPECT_EQ(*DayNumber("2024-03-01") - *DayNumber("2024-02-29"), 1) << "a leap day";
+  EXPECT_EQ(*DayNumber("2025-01-01") - *DayNumber("2024-12-31"), 1);
+  for (const char* bad : {"", "2024-3-01", "2024-03-1", "2024/03/01", "2023-02-29", "2024-13-01", "2024-00-10",
+                          "2024-04-31", "20a4-03-01", "2024-03-01 ", " 2024-03-01", "+024-03-01", "2024-03-0x"}) {
+    EXPECT_FALSE(DayNumber(bad)) << '"' << bad << '"';
+  }
+
+  struct Case {
+    std::optional<std::string> stored;
+    const char* today;
+    bool newDay;
+  } cases[] = {
+      {std::nullopt, "2024-03-01", true},  {"", "2024-03-01", true},
+      {"garbage", "2024-03-01", true},     {"2024-02-29", "2024-03-01", true},
+      {"2024-03-01", "2024-03-01", false}, {"2024-03-02", "2024-03-01", false},
+      {"2024-03-03", "2024-03-01", true},  {"2024-12-31", "2025-01-01", true},
+      {"2025-01-01", "2024-12-31", false}, {"2025-01-02", "2024-12-31", true},
+      {"2023-03-01", "2024-03-01", true},  {"2024-03-01", "not a day", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.value_or("null") + " on " + c.today);
+    EXPECT_EQ(DayGate::IsNewDay(c.stored, c.today), c.newDay);
+    std::optional<std::string> kept = c.stored;
+    EXPECT_EQ(DayGate::TryStart(kept, c.today), c.newDay);
+    EXPECT_EQ(kept, c.newDay ? std::optional<std::string>(c.today) : c.stored);
+  }
+}
+
+TEST(DayGate, TheDayOfAnInstantIsLocal) {
+  testsupport::VirtualClock clock;
+  const int64_t noon = 1709294400000LL;  // 2024-03-01 12:00 UTC
+  struct Case {
+    const char* zone;
+    int64_t at;
+    const char* day;
+  } cases[] = {
+      {"UTC", noon, "2024-03-01"},
+      {"UTC", noon + 12 * kHour, "2024-03-02"},
+      {"UTC", noon + 12 * kHour - 1, "2024-03-01"},
+      {"Pacific/Kiritimati", noon, "2024-03-02"},  // UTC+14
+      {"Pacific/Pago_Pago", noon + 12 * kHour, "2024-03-01"},  // UTC-11
+      {"Asia/Tokyo", noon + 12 * kHour, "2024-03-02"},
+  };
+  for (const Case& c : cases) {
+    clock.SetTimeZone(c.zone);
+    EXPECT_EQ(DayGate::DayOf(c.at), c.day) << c.zone << " " << c.at;
+  }
+}
+
+}  // namespace
