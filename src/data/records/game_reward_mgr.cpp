@@ -42,6 +42,11 @@ int64_t RewardDict::at(Constant::RewardType type) const {
   return it->second;
 }
 
+int64_t RewardDict::Get(Constant::RewardType type) const {
+  const auto it = find(type);
+  return it == end() ? 0 : it->second;
+}
+
 GameRewardMgr::~GameRewardMgr() { RemoveEvent(); }
 
 void GameRewardMgr::AddReward(Constant::RewardType type, int64_t value) {

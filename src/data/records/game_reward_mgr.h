@@ -49,6 +49,8 @@ class RewardDict {
   size_t count(Constant::RewardType type) const { return find(type) == end() ? 0 : 1; }
   // The type's sum; the type must be there (as with a map's at).
   int64_t at(Constant::RewardType type) const;
+  // The type's sum, 0 when the round has none.
+  int64_t Get(Constant::RewardType type) const;
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 

@@ -71,5 +71,7 @@ TEST(RewardDictTest, SumsStopAtTheLimitsAndRepeatsKeepTheirPlace) {
   EXPECT_EQ(dict.begin()->first, RewardType::RewardTypeGold);
   EXPECT_EQ(dict.at(RewardType::RewardTypeGold), INT64_MAX - 1);
   EXPECT_EQ(dict.at(RewardType::RewardTypeCash), INT64_MIN);
+  EXPECT_EQ(dict.Get(RewardType::RewardTypeCash), INT64_MIN);
+  EXPECT_EQ(dict.Get(RewardType::RewardTypeIPhone), 0) << "none won";
   EXPECT_TRUE(RewardDict{}.empty());
 }

@@ -33,11 +33,6 @@ constexpr const char* kSingleClaim = "slotMain/randomWindowWrapper/single/base_d
 Data::RewardData& Reward() { return *Data::DataMgr::Instance().Reward; }
 Data::BingoData& Bingo() { return *Data::DataMgr::Instance().Bingo; }
 
-int64_t Tally(const Data::GameRewardMgr& tally, RewardType type) {
-  auto it = tally.rewardDict().find(type);
-  return it == tally.rewardDict().end() ? 0 : it->second;
-}
-
 // When the round is left, counted from the claim.
 enum class Leave {
   DuringFade,     // 0.2 s: the card or piece fade, the coin fly-in
@@ -57,12 +52,7 @@ class SlotClaimEarlyExitTest : public SlotTest, public ::testing::WithParamInter
  protected:
   void SetUp() override {
     SlotTest::SetUp();
-    Data::GameData* game = Data::DataMgr::Instance().Game;
-    game->guideStage = 3;
-    game->coinExpect = 1500;
-    game->dollarExpect = 0.4f;
-    MakeMachine();
-    MakeHelper();
+    MakeClaimWorld();
   }
 
   // The round's exit: the page drops the reward handler, then the machine
@@ -116,21 +106,21 @@ TEST_P(SlotClaimEarlyExitTest, AClaimUnderWayPaysOnceWhenTheRoundIsLeft) {
   switch (c.testSlotType) {
     case 2:
       EXPECT_EQ(Reward().gold, gold + UI::Slot::GoldPayout(meta.value, mul));
-      EXPECT_EQ(Tally(tally_, RewardType::RewardTypeGold), UI::Slot::GoldPayout(meta.value, mul));
+      EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeGold), UI::Slot::GoldPayout(meta.value, mul));
       EXPECT_EQ(goldEvents.count(), 1);
       break;
     case 3:
       EXPECT_EQ(Reward().dollar, dollar + UI::Slot::DollarPayout(meta.value, mul));
-      EXPECT_EQ(Tally(tally_, RewardType::RewardTypeCash), UI::Slot::DollarPayout(meta.value, mul));
+      EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeCash), UI::Slot::DollarPayout(meta.value, mul));
       EXPECT_EQ(dollarEvents.count(), 1);
       break;
     case 5:
       EXPECT_EQ(Data::DataMgr::Instance().IphonePuzzleData->Count(), pieces + 1);
-      EXPECT_EQ(Tally(tally_, RewardType::RewardTypeIPhone), 1);
+      EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeIPhone), 1);
       break;
     case 6:
       EXPECT_EQ(Bingo().bingoCard, 2 + mul);
-      EXPECT_EQ(Tally(tally_, RewardType::RewardTypeBingoCard), mul);
+      EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeBingoCard), mul);
       EXPECT_EQ(cardEvents.count(), 1);
       break;
   }
@@ -153,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST_F(SlotTest, AClaimNeverMadePaysNothingWhenTheRoundIsLeft) {
-  Data::DataMgr::Instance().Game->guideStage = 3;
-  MakeMachine();
-  MakeHelper();
+  MakeClaimWorld();
   for (int type : {2, 3, 6}) {
     const int64_t gold = Reward().gold, dollar = Reward().dollar;
     const int32_t cards = Bingo().bingoCard;
@@ -175,9 +163,7 @@ class SlotPowerUpClaimTest : public SlotTest {
  protected:
   void SetUp() override {
     SlotTest::SetUp();
-    Data::DataMgr::Instance().Game->guideStage = 3;
-    MakeMachine();
-    MakeHelper();
+    MakeClaimWorld();
   }
 };
 

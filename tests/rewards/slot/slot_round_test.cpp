@@ -93,11 +93,6 @@ class SlotRoundTest : public SlotTest {
   gui::Ref<GamePage> page_;
 };
 
-int64_t Tally(const Data::GameRewardMgr& tally, RewardType type) {
-  auto it = tally.rewardDict().find(type);
-  return it == tally.rewardDict().end() ? 0 : it->second;
-}
-
 TEST_F(SlotRoundTest, ABingoOpensTheMachineWhichPaysThenSlidesOutAndTheRoundResumes) {
   GamePage* page = StartRound(1);
   ASSERT_NE(page, nullptr);
@@ -130,14 +125,14 @@ TEST_F(SlotRoundTest, ABingoOpensTheMachineWhichPaysThenSlidesOutAndTheRoundResu
   Shot("round_claim_panel");
   EXPECT_EQ(page->ballCount(), balls) << "no ball while the machine is out";
   const int64_t gold = Data::DataMgr::Instance().Reward->gold;
-  const int64_t tallied = Tally(page->gameRewardMgr(), RewardType::RewardTypeGold);
+  const int64_t tallied = page->gameRewardMgr().rewardDict().Get(RewardType::RewardTypeGold);
   gui::Object* normal = Overlay()->randomWindow()->FindChildByPath("bottom/normal_bottom");
   ASSERT_NE(normal, nullptr);
   ASSERT_TRUE(Click(gui::TestDriver::PathOf(normal)));
   ASSERT_TRUE(RunUntil([&] { return slotFinishes.count() == 1; }, 6)) << "paid, then the machine slides out";
   const int64_t paid = UI::Slot::GoldPayout(meta.value, 1);
   EXPECT_EQ(Data::DataMgr::Instance().Reward->gold, gold + paid);
-  EXPECT_EQ(Tally(page->gameRewardMgr(), RewardType::RewardTypeGold), tallied + paid);
+  EXPECT_EQ(page->gameRewardMgr().rewardDict().Get(RewardType::RewardTypeGold), tallied + paid);
   EXPECT_EQ(Slot()->slotMain()->parent(), nullptr) << "out of the holder, kept for the next bingo";
 
   ASSERT_TRUE(RunUntil([&] { return page->ballCount() > balls; }, 7)) << "the draw goes on";
