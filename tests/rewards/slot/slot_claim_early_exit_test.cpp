@@ -65,7 +65,7 @@ class SlotClaimEarlyExitTest : public SlotTest, public ::testing::WithParamInter
 
 TEST_P(SlotClaimEarlyExitTest, AClaimUnderWayPaysOnceWhenTheRoundIsLeft) {
   const Case& c = GetParam();
-  Bingo().SetBingoCard(2);
+  Bingo().SetBingoCard(1);  // room for x5 below the maximum of 6
   const int64_t gold = Reward().gold;
   const int64_t dollar = Reward().dollar;
   const int32_t pieces = Data::DataMgr::Instance().IphonePuzzleData->Count();
@@ -97,7 +97,7 @@ TEST_P(SlotClaimEarlyExitTest, AClaimUnderWayPaysOnceWhenTheRoundIsLeft) {
     case 2: ASSERT_EQ(Reward().gold, gold) << "not paid before the round is left"; break;
     case 3: ASSERT_EQ(Reward().dollar, dollar) << "not paid before the round is left"; break;
     case 5: ASSERT_EQ(Data::DataMgr::Instance().IphonePuzzleData->Count(), pieces); break;
-    case 6: ASSERT_EQ(Bingo().bingoCard, 2); break;
+    case 6: ASSERT_EQ(Bingo().bingoCard, 1); break;
   }
 
   LeaveRound();
@@ -119,7 +119,7 @@ TEST_P(SlotClaimEarlyExitTest, AClaimUnderWayPaysOnceWhenTheRoundIsLeft) {
       EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeIPhone), 1);
       break;
     case 6:
-      EXPECT_EQ(Bingo().bingoCard, 2 + mul);
+      EXPECT_EQ(Bingo().bingoCard, 1 + mul);
       EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeBingoCard), mul);
       EXPECT_EQ(cardEvents.count(), 1);
       break;
