@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "data/records/saturating.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
@@ -11,6 +13,38 @@ namespace Data {
 
 std::string GameReward::ToString() const {
   return fmt::format("type:{} value:{}", Constant::RewardTypeName(type_), value_);
+}
+
+RewardDict::RewardDict(std::initializer_list<value_type> entries) {
+  for (const auto& [type, value] : entries) Add(type, value);
+}
+
+void RewardDict::Add(Constant::RewardType type, int64_t value) {
+  for (auto& [t, sum] : entries_) {
+    if (t == type) {
+      sum = SaturatingAdd(sum, value);
+      return;
+    }
+  }
+  entries_.emplace_back(type, value);
+}
+
+RewardDict::const_iterator RewardDict::find(Constant::RewardType type) const {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->first == type) return it;
+  }
+  return entries_.end();
+}
+
+int64_t RewardDict::at(Constant::RewardType type) const {
+  const auto it = find(type);
+  if (it == end()) throw std::out_of_range("RewardDict: no " + Constant::RewardTypeName(type));
+  return it->second;
+}
+
+int64_t RewardDict::Get(Constant::RewardType type) const {
+  const auto it = find(type);
+  return it == end() ? 0 : it->second;
 }
 
 GameRewardMgr::~GameRewardMgr() { RemoveEvent(); }
@@ -35,8 +69,7 @@ void GameRewardMgr::AddReward(const std::any& obj) {
   const GameReward* reward = Tavel::EventArg<GameReward>(obj);
   if (!reward) return;
   Sdk::DebugUtils::Log("BingoInner: 收集奖励 {}", reward->ToString());
-  int64_t& sum = _rewardDict[reward->type()];
-  sum = SaturatingAdd(sum, reward->value());
+  _rewardDict.Add(reward->type(), reward->value());
 }
 
 }  // namespace Data

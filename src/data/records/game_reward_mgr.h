@@ -1,9 +1,13 @@
 #pragma once
-// The running tally of one round's rewards, per reward type.
+// The running tally of one round's rewards, per reward type, in the order
+// the round won them.
 #include <any>
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/records/reward_type.h"
 
@@ -23,6 +27,37 @@ class GameReward {
   int64_t value_;
 };
 
+// A sum per reward type, kept in the order the types first came (the
+// game-over window lists them so), read like a map. A handful of types at
+// most, so a look-up is a walk.
+class RewardDict {
+ public:
+  using value_type = std::pair<Constant::RewardType, int64_t>;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  RewardDict() = default;
+  // Each entry added in turn, as Add does.
+  RewardDict(std::initializer_list<value_type> entries);
+
+  // Adds to the type's sum (stopping at the 64-bit limits); a new type goes
+  // last.
+  void Add(Constant::RewardType type, int64_t value);
+
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  const_iterator find(Constant::RewardType type) const;
+  size_t count(Constant::RewardType type) const { return find(type) == end() ? 0 : 1; }
+  // The type's sum; the type must be there (as with a map's at).
+  int64_t at(Constant::RewardType type) const;
+  // The type's sum, 0 when the round has none.
+  int64_t Get(Constant::RewardType type) const;
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  std::vector<value_type> entries_;
+};
+
 class GameRewardMgr {
  public:
   GameRewardMgr() = default;
@@ -38,10 +73,10 @@ class GameRewardMgr {
   void RemoveEvent();
   void AddReward(const std::any& obj);
 
-  const std::map<Constant::RewardType, int64_t>& rewardDict() const { return _rewardDict; }
+  const RewardDict& rewardDict() const { return _rewardDict; }
 
  private:
-  std::map<Constant::RewardType, int64_t> _rewardDict;
+  RewardDict _rewardDict;
 };
 
 }  // namespace Data

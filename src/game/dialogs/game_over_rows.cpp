@@ -6,7 +6,7 @@ namespace UI::Game::Window {
 
 using Constant::RewardType;
 
-GameOverList GameOverRows::Build(const std::map<RewardType, int64_t>& rewardDict) {
+GameOverList GameOverRows::Build(const Data::RewardDict& rewardDict) {
   GameOverList list;
   for (const auto& [type, value] : rewardDict) {
     if (value <= 0) continue;

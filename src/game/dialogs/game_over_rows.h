@@ -1,15 +1,15 @@
 #pragma once
 // What the game-over window lists: one position per reward of the round's
-// tally that is above 0, in the tally's order. Coins, dollars, gift-card
+// tally that is above 0, in the tally's order (the order they were won). Coins, dollars, gift-card
 // points, phone pieces and bingo cards get a row; any other reward (coupons,
 // 777, the dollar power-ups, sharing rewards) takes its position and its
 // moment in the list's rhythm but shows no row. Rows appear one after the
 // other, the n-th (from 1) after n x 0.25 + 0.4 s.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "data/records/game_reward_mgr.h"
 #include "data/records/reward_type.h"
 
 namespace UI::Game::Window {
@@ -35,7 +35,7 @@ class GameOverRows {
   static constexpr float kDelayBase = 0.4f;
 
   static float RowDelay(int position) { return static_cast<float>(position) * kDelayStep + kDelayBase; }
-  static GameOverList Build(const std::map<Constant::RewardType, int64_t>& rewardDict);
+  static GameOverList Build(const Data::RewardDict& rewardDict);
 };
 
 }  // namespace UI::Game::Window

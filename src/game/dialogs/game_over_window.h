@@ -14,7 +14,6 @@
 // ("OnGameStart").
 #include <any>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,7 +88,7 @@ class GameOverWindow : public UI::Base::BaseWindow {
   gui::Button* _againBtn = nullptr;
   gui::Button* _leaveBtn = nullptr;
   gui::List* _list = nullptr;
-  std::map<Constant::RewardType, int64_t> _rewardDict;
+  Data::RewardDict _rewardDict;
   int _cardCount = 0;
   int _positions = 0;
   std::weak_ptr<void> _round;

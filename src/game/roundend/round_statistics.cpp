@@ -10,7 +10,7 @@ namespace UI::Game::RoundEnd {
 using Constant::RewardType;
 
 namespace {
-int64_t ValueOf(const std::map<RewardType, int64_t>& tally, RewardType type) {
+int64_t ValueOf(const Data::RewardDict& tally, RewardType type) {
   const auto it = tally.find(type);
   return it == tally.end() ? 0 : it->second;
 }
@@ -24,7 +24,7 @@ Sdk::StringPairs CardStatusExpands(int64_t totalPlayTime, const GridStatus& grid
   return {{"g_level", std::to_string(totalPlayTime)}, {"bingo", grid.bingo}, {"daub", std::to_string(grid.daub)}};
 }
 
-Sdk::StringPairs GameSummaryExpands(int64_t totalPlayTime, const std::map<RewardType, int64_t>& tally, int powerups) {
+Sdk::StringPairs GameSummaryExpands(int64_t totalPlayTime, const Data::RewardDict& tally, int powerups) {
   const int64_t coins = ValueOf(tally, RewardType::RewardTypeGold);
   const int64_t dollars = ValueOf(tally, RewardType::RewardTypeCash);
   return {
@@ -38,7 +38,7 @@ Sdk::StringPairs GameSummaryExpands(int64_t totalPlayTime, const std::map<Reward
 }
 
 void SendRoundStatistics(int cardCount, int64_t totalPlayTime, const std::vector<GridStatus>& grids,
-                         const std::map<RewardType, int64_t>& tally, int powerups) {
+                         const Data::RewardDict& tally, int powerups) {
   Sdk::SdkMgr& sdk = Sdk::SdkMgr::Instance();
   const std::string cards = std::to_string(cardCount);
   for (const GridStatus& grid : grids) {

@@ -3,10 +3,10 @@
 // (its card index, the ball indices of its bingos, its daubs) and one
 // "game_summary" with the round's winnings and power-ups.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "data/records/game_reward_mgr.h"
 #include "data/records/reward_type.h"
 #include "sdk/sdk_types.h"
 
@@ -28,11 +28,11 @@ GridStatus StatusOf(const CardGrid& grid);
 // "g_level", "bingo", "daub".
 Sdk::StringPairs CardStatusExpands(int64_t totalPlayTime, const GridStatus& grid);
 // "g_level", "coin", "cash", "iphone", "amazon", "powerup".
-Sdk::StringPairs GameSummaryExpands(int64_t totalPlayTime, const std::map<Constant::RewardType, int64_t>& tally,
+Sdk::StringPairs GameSummaryExpands(int64_t totalPlayTime, const Data::RewardDict& tally,
                                     int powerups);
 
 // Sends the grids' "card_status" in the given order, then "game_summary".
 void SendRoundStatistics(int cardCount, int64_t totalPlayTime, const std::vector<GridStatus>& grids,
-                         const std::map<Constant::RewardType, int64_t>& tally, int powerups);
+                         const Data::RewardDict& tally, int powerups);
 
 }  // namespace UI::Game::RoundEnd

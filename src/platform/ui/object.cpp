@@ -332,10 +332,12 @@ void Object::Dispose() {
   }
 }
 
-// The two casts of the per-frame walk go by kind: every kind from Component
-// on is a Component subclass, and a MovieClip is only ever a MovieClip.
+// The two casts of the per-frame walk go by kind: a Loader and every kind
+// from Component on are Component subclasses (a loader holds the component
+// its URL names as a child), and a MovieClip is only ever a MovieClip.
 Component* Object::asComponent() {
   switch (kind()) {
+    case ObjectKind::Loader:
     case ObjectKind::Component:
     case ObjectKind::Button:
     case ObjectKind::ProgressBar:

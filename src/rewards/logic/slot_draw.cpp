@@ -170,6 +170,13 @@ void SlotDraw::Check(std::vector<SlotMeta>& data, const SlotDrawInput& in) {
 }
 
 size_t SlotDraw::PickIndex(const std::vector<SlotMeta>& data, double fraction) {
+  // One such weight would make the total not a number (nothing is ever
+  // reached, every draw the first row) or shrink the chances of the
+  // candidates after it.
+  for (const SlotMeta& m : data) {
+    if (m.weight != 0 && PickWeight(m.weight) == 0)
+      engine::Log::Warning("{}candidate {} has weight {}; it counts as 0", TAG, m.id, m.weight);
+  }
   std::vector<size_t> index(data.size());
   std::iota(index.begin(), index.end(), size_t{0});
   // With nothing reached (every weight 0 reaches at once) the default, 0,

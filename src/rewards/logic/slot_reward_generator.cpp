@@ -70,9 +70,8 @@ void SlotRewardGenerator::SetParams(int32_t cardCount, int32_t ballCount, int32_
   p.roundGold = 0;
   p.roundCash = 0;
   if (gameRewardMgr) {
-    const auto& dict = gameRewardMgr->rewardDict();
-    if (auto it = dict.find(RewardType::RewardTypeGold); it != dict.end()) p.roundGold = it->second;
-    if (auto it = dict.find(RewardType::RewardTypeCash); it != dict.end()) p.roundCash = it->second;
+    p.roundGold = gameRewardMgr->rewardDict().Get(RewardType::RewardTypeGold);
+    p.roundCash = gameRewardMgr->rewardDict().Get(RewardType::RewardTypeCash);
   }
 }
 

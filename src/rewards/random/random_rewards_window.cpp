@@ -74,6 +74,7 @@ void RandomRewardsWindow::OnConstructed() {
 }
 
 void RandomRewardsWindow::OnDispose() {
+  SettleClaim();
   OnMulClaim = nullptr;
   OnClaim = nullptr;
   OnDollarBlast = nullptr;
@@ -270,12 +271,21 @@ void RandomRewardsWindow::OnFinishSpin() {
       ->SetEase(tween::Ease::Linear)
       .SetUnscaled(true)
       .SetLink(lifetime())
-      .OnComplete([this, multiplier] {
-        const UI::Slot::SlotMeta meta = _slotMeta;
-        const bool countTutorial = !meta.IsFromTask() && GuideStageOne();
-        if (OnMulClaim) OnMulClaim(meta, multiplier);
-        if (countTutorial) AdvanceSlotPlayedCount();
-      });
+      .OnComplete([this] { RaiseMulClaim(); });
+}
+
+void RandomRewardsWindow::SettleClaim() {
+  if (_spinStarted && !_mulClaimRaised) RaiseMulClaim();
+}
+
+void RandomRewardsWindow::RaiseMulClaim() {
+  if (_mulClaimRaised) return;
+  _mulClaimRaised = true;
+  const UI::Slot::SlotMeta meta = _slotMeta;
+  const int multiplier = ResolveMultiplierTarget(_target);
+  const bool countTutorial = !meta.IsFromTask() && GuideStageOne();
+  if (OnMulClaim) OnMulClaim(meta, multiplier);
+  if (countTutorial) AdvanceSlotPlayedCount();
 }
 
 void RandomRewardsWindow::NormalClaim() {

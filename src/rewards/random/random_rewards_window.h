@@ -52,6 +52,10 @@ class RandomRewardsWindow : public gui::Component {
   void OnShown();
   // The centre of "top" in the panel's coordinates.
   UI::Main::Vector3 GetTopCenter() const;
+  // A multiplied claim whose spin or count-up is still running is raised at
+  // once (the panel is going; the player was granted it). Does nothing
+  // otherwise; the panel's disposal calls it too.
+  void SettleClaim();
 
   OnMulClaimFn OnMulClaim;
   OnClaimFn OnClaim;
@@ -77,6 +81,8 @@ class RandomRewardsWindow : public gui::Component {
   void OnClickClaim();
   void StarSpin();
   void OnFinishSpin();
+  // OnMulClaim, once per panel.
+  void RaiseMulClaim();
   void NormalClaim();
   void ShowAdIfNeed(const std::function<void()>& callback);
   void SetButtonsEnabled(bool enabled);
@@ -104,6 +110,7 @@ class RandomRewardsWindow : public gui::Component {
   // One claim per panel: set by the normal claim or the start of the spin.
   bool _claimChosen = false;
   bool _spinStarted = false;
+  bool _mulClaimRaised = false;
 };
 
 }  // namespace UI::RandomWin

@@ -91,9 +91,33 @@ void RandomWindowWrapper::OnConstructed() {
 }
 
 void RandomWindowWrapper::OnDispose() {
+  // The panels go with this overlay: a multiplied claim still spinning or
+  // counting up is claimed now, then whatever waits on a fade is paid.
+  _disposing = true;
+  if (_randomWindow) _randomWindow->SettleClaim();
+  Settle();
   if (Tavel::TimerManager::HasInstance()) Tavel::TimerManager::Instance()->CancelOwnerTimers(this);
   OnWrapperHide = nullptr;
   gui::Component::OnDispose();
+}
+
+std::shared_ptr<RandomWindowWrapper::PendingClaim> RandomWindowWrapper::BeginPending(std::function<void()> settle) {
+  _pending = std::make_shared<PendingClaim>();
+  _pending->settle = std::move(settle);
+  return _pending;
+}
+
+bool RandomWindowWrapper::Take(PendingClaim& pending) {
+  if (pending.done) return false;
+  pending.done = true;
+  pending.settle = nullptr;
+  return true;
+}
+
+void RandomWindowWrapper::Settle() {
+  if (!_pending) return;
+  std::function<void()> settle = _pending->settle;
+  if (Take(*_pending) && settle) settle();
 }
 
 std::function<void()> RandomWindowWrapper::Guard(std::function<void()> fn) const {
@@ -153,13 +177,18 @@ void RandomWindowWrapper::MulClaim(const SlotMeta& meta, int mulValue) {
   switch (meta.type) {
     case RewardType::RewardTypeBingoCard: {
       _claimed = true;
-      auto pay = [mulValue, hide] {
+      auto pending = BeginPending([mulValue] { PayBingoCard(mulValue); });
+      auto pay = [pending, mulValue, hide] {
+        if (!Take(*pending)) return;
         PayBingoCard(mulValue);
         ShowSingleReward(0, hide);
       };
-      auto fade = Util::TweenCreator::CreateAlphaTween(_randomWindow, 0, kFadeSeconds, tween::Ease::OutQuad);
+      auto fade = _disposing ? nullptr
+                             : Util::TweenCreator::CreateAlphaTween(_randomWindow, 0, kFadeSeconds, tween::Ease::OutQuad);
       if (fade) {
         fade->OnComplete(pay);
+      } else if (_disposing) {
+        Settle();
       } else {
         pay();
       }
@@ -229,18 +258,27 @@ void RandomWindowWrapper::OnSlotRewardClaim(const SlotMeta& meta) {
       break;
     case RewardType::RewardTypeIPhone: {
       _claimed = true;
+      const bool big = UI::Iphone::IphoneFunUtil::IsOpenIphoneFun();
+      // Without a container the pieces are granted at once, with no views.
+      auto pending = BeginPending([big, meta] {
+        if (big) {
+          UI::Iphone::IphoneFunUtil::SwitchBig(nullptr, nullptr);
+        } else {
+          UI::Iphone::IphoneFunUtil::Normal(nullptr, meta, nullptr);
+        }
+      });
       UI::Iphone::OnWrapperHide onHide = [alive = std::weak_ptr<void>(lifetime()), this](bool isResume) {
         if (!alive.expired()) Hide(isResume);
       };
-      auto claim = Guard([this, meta, onHide] {
-        if (UI::Iphone::IphoneFunUtil::IsOpenIphoneFun()) {
+      auto claim = [this, pending, big, meta, onHide] {
+        if (!Take(*pending)) return;
+        if (big) {
           UI::Iphone::IphoneFunUtil::SwitchBig(this, onHide);
         } else {
           UI::Iphone::IphoneFunUtil::Normal(this, meta, onHide);
         }
-      });
-      auto fade = Util::TweenCreator::CreateAlphaTween(_singleWindow, 0, kFadeSeconds,
-                                                       tween::Ease::OutQuad);
+      };
+      auto fade = Util::TweenCreator::CreateAlphaTween(_singleWindow, 0, kFadeSeconds, tween::Ease::OutQuad);
       if (fade) {
         fade->OnComplete(claim);
       } else {
@@ -252,11 +290,24 @@ void RandomWindowWrapper::OnSlotRewardClaim(const SlotMeta& meta) {
     case RewardType::RewardTypeDS: {
       _claimed = true;
       const bool big = meta.type == RewardType::RewardTypeDB;
+      // The power-up belongs to the round that holds the machine: it outlives
+      // this overlay, which goes now, but not the round, or it would land in
+      // whatever round came next.
+      const gui::Component* holder = parent();
+      const std::weak_ptr<void> round = holder ? holder->lifetime() : std::weak_ptr<void>();
+      const bool hasRound = holder != nullptr;
+      auto roundGone = [round, hasRound, big] {
+        if (!hasRound || !round.expired()) return false;
+        engine::Log::Warning("RandomWindowWrapper: the round went before its {} power-up", big ? "DB" : "DS");
+        return true;
+      };
       // The machine closes now without resuming; the power-up resumes the
       // round when it ends.
       Hide(false);
-      Tavel::TimerManager::Once(kPowerUpDelay, [big] {
-        ShowSingleReward(big ? 3 : 2, [big] {
+      Tavel::TimerManager::Once(kPowerUpDelay, [big, roundGone] {
+        if (roundGone()) return;
+        ShowSingleReward(big ? 3 : 2, [big, roundGone] {
+          if (roundGone()) return;
           const int id = big ? UI::Game::GameItemsGenerator::AddMoreCashItemId : UI::Game::GameItemsGenerator::AddCashItemId;
           Tavel::EventManager::TriggerEvent(Constant::Event::OnGameItemTrigger,
                                             UI::Game::GameItemsGenerator::CreateCardGameItem(id, true));

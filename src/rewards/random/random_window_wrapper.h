@@ -4,7 +4,9 @@
 // and the single-reward panel (gift-card points, phone pieces, the dollar
 // power-ups DB and DS). It pays what the panel claims, once, when the
 // claim's animation has ended, and raises OnWrapperHide once when the
-// reward is done.
+// reward is done. A claim under way when the overlay goes (the round is
+// left) still pays once: what waits on the overlay's own animations is paid
+// as it goes; the fly-ins and timers that do not depend on it run on.
 #include <functional>
 #include <memory>
 
@@ -77,6 +79,17 @@ class RandomWindowWrapper : public gui::Component {
   void OnMulClaim(const UI::Slot::SlotMeta& meta, int mulValue);
   void OnDollarBlast();
   void OnSlotRewardClaim(const UI::Slot::SlotMeta& meta);
+  // The part of the claim under way that waits on one of this overlay's
+  // own animations: done once, by the animation's end or by Settle.
+  struct PendingClaim {
+    bool done = false;
+    std::function<void()> settle;  // what the claim pays without its animation
+  };
+  std::shared_ptr<PendingClaim> BeginPending(std::function<void()> settle);
+  // True the first time only: the caller goes on with the claim.
+  static bool Take(PendingClaim& pending);
+  // Pays the pending claim at once, if there is one.
+  void Settle();
   // Raises OnWrapperHide the first time only.
   void Hide(bool isResume);
   // fn, but only while the overlay is there.
@@ -90,6 +103,8 @@ class RandomWindowWrapper : public gui::Component {
   int _showCountValue = 0;
   bool _claimed = false;
   bool _hidden = false;
+  bool _disposing = false;
+  std::shared_ptr<PendingClaim> _pending;
 };
 
 }  // namespace UI::RandomWin

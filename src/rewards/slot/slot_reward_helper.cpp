@@ -47,6 +47,12 @@ void SlotRewardHelper::BindFinishCallback() {
 UI::RandomWin::RandomWindowWrapper* SlotRewardHelper::overlay() const { return _overlay.get(); }
 
 void SlotRewardHelper::StartSpin(int ballCount, int ballMax, bool isOuter) {
+  if (SlotMain* running = _slotMain.get(); running && running->IsSpinning()) {
+    // The reels already past their catch could not show a new result: the
+    // running spin keeps its own, and this one is neither counted nor heard.
+    engine::Log::Warning("{}a spin is under way; the new one is refused", Constant::Slot::TAG);
+    return;
+  }
   _ballCount = ballCount;
   _ballMax = ballMax;
   Util::SoundUtil::SlotSpin();

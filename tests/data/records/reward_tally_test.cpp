@@ -1,5 +1,11 @@
 // The round's reward tally.
 #include "data/records/game_reward_mgr.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include "data/records/records_fixture.h"
 
 using namespace Data;
@@ -31,4 +37,41 @@ TEST_F(RewardTallyTest, SumsTheRoundsRewardsPerType) {
   // A tally dropped with its round page leaves no listener behind.
   EXPECT_EQ(Tavel::EventManager::Instance().ListenerCount(Constant::Event::OnGameRewardReceived), 0u);
   GameRewardMgr::AddReward(RewardType::RewardTypeGold, 7);
+}
+
+// The tally keeps the order the round won its rewards: a type takes its
+// place the first time it comes and keeps it when it comes again.
+TEST_F(RewardTallyTest, KeepsTheOrderTheRewardsWereWon) {
+  GameRewardMgr tally;
+  tally.AddEvent();
+  GameRewardMgr::AddReward(RewardType::RewardTypeCash, 5000);
+  GameRewardMgr::AddReward(RewardType::RewardTypeGold, 100);
+  GameRewardMgr::AddReward(RewardType::RewardTypeCash, 2500);
+  GameRewardMgr::AddReward(RewardType::RewardTypeCoupon, 1);
+  GameRewardMgr::AddReward(RewardType::RewardTypeAmazon, 1);
+  GameRewardMgr::AddReward(RewardType::RewardTypeGold, 250);
+  const std::vector<std::pair<RewardType, int64_t>> expected{{RewardType::RewardTypeCash, 7500},
+                                                             {RewardType::RewardTypeGold, 350},
+                                                             {RewardType::RewardTypeCoupon, 1},
+                                                             {RewardType::RewardTypeAmazon, 1}};
+  const std::vector<std::pair<RewardType, int64_t>> walked(tally.rewardDict().begin(), tally.rewardDict().end());
+  EXPECT_EQ(walked, expected);
+  EXPECT_EQ(tally.rewardDict().count(RewardType::RewardTypeIPhone), 0u);
+  EXPECT_EQ(tally.rewardDict().find(RewardType::RewardTypeIPhone), tally.rewardDict().end());
+  EXPECT_THROW(tally.rewardDict().at(RewardType::RewardTypeIPhone), std::out_of_range);
+  tally.RemoveEvent();
+}
+
+TEST(RewardDictTest, SumsStopAtTheLimitsAndRepeatsKeepTheirPlace) {
+  RewardDict dict{{RewardType::RewardTypeGold, INT64_MAX - 1}, {RewardType::RewardTypeCash, -5}};
+  dict.Add(RewardType::RewardTypeGold, 10);
+  dict.Add(RewardType::RewardTypeCash, INT64_MIN);
+  dict.Add(RewardType::RewardTypeGold, -1);
+  ASSERT_EQ(dict.size(), 2u);
+  EXPECT_EQ(dict.begin()->first, RewardType::RewardTypeGold);
+  EXPECT_EQ(dict.at(RewardType::RewardTypeGold), INT64_MAX - 1);
+  EXPECT_EQ(dict.at(RewardType::RewardTypeCash), INT64_MIN);
+  EXPECT_EQ(dict.Get(RewardType::RewardTypeCash), INT64_MIN);
+  EXPECT_EQ(dict.Get(RewardType::RewardTypeIPhone), 0) << "none won";
+  EXPECT_TRUE(RewardDict{}.empty());
 }

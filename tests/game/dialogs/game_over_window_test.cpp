@@ -58,7 +58,7 @@ class GameOverWindowTest : public DialogTest {
 };
 
 TEST(GameOverRowsTest, RowsTakeTheirPositionsAndDelays) {
-  const std::map<RewardType, int64_t> tally{{RewardType::RewardTypeGold, 1200}, {RewardType::RewardTypeCash, 5000}};
+  const Data::RewardDict tally{{RewardType::RewardTypeGold, 1200}, {RewardType::RewardTypeCash, 5000}};
   const GameOverList list = GameOverRows::Build(tally);
   ASSERT_EQ(list.rows.size(), 2u);
   EXPECT_EQ(list.positions, 2);
@@ -72,7 +72,7 @@ TEST(GameOverRowsTest, RowsTakeTheirPositionsAndDelays) {
 
 TEST(GameOverRowsTest, RewardsWithoutARowStillTakeTheirPlaceInTheRhythm) {
   // Coins, then coupons (no row), then gift-card points.
-  const std::map<RewardType, int64_t> tally{{RewardType::RewardTypeGold, 30},
+  const Data::RewardDict tally{{RewardType::RewardTypeGold, 30},
                                             {RewardType::RewardTypeCoupon, 2},
                                             {RewardType::RewardTypeAmazon, 7},
                                             {RewardType::RewardTypeBingoCard, 0},
@@ -111,6 +111,49 @@ TEST(GameOverRowsTest, EveryKindGetsItsIconAndText) {
   EXPECT_EQ(GameOverRows::Build({}).positions, 0);
 }
 
+// The rows follow the order the round won the rewards, whatever the types.
+TEST(GameOverRowsTest, RowsComeInTheOrderTheRewardsWereWon) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<RewardType, int64_t>> won;
+    std::vector<RewardType> rows;
+    std::vector<float> delays;
+    int positions;
+  };
+  const Case cases[] = {
+      {"coins, coupons, dollars",
+       {{RewardType::RewardTypeGold, 1200}, {RewardType::RewardTypeCoupon, 1}, {RewardType::RewardTypeCash, 5000}},
+       {RewardType::RewardTypeGold, RewardType::RewardTypeCash},
+       {0.65f, 1.15f},
+       3},
+      {"dollars before coins",
+       {{RewardType::RewardTypeCash, 5000}, {RewardType::RewardTypeGold, 30}, {RewardType::RewardTypeCash, 5000}},
+       {RewardType::RewardTypeCash, RewardType::RewardTypeGold},
+       {0.65f, 0.9f},
+       2},
+      {"cards, a piece, gift-card points, coins",
+       {{RewardType::RewardTypeBingoCard, 2},
+        {RewardType::RewardTypeIPhone, 1},
+        {RewardType::RewardTypeAmazon, 1},
+        {RewardType::RewardTypeGold, 40}},
+       {RewardType::RewardTypeBingoCard, RewardType::RewardTypeIPhone, RewardType::RewardTypeAmazon,
+        RewardType::RewardTypeGold},
+       {0.65f, 0.9f, 1.15f, 1.4f},
+       4},
+  };
+  for (const Case& c : cases) {
+    Data::RewardDict tally;
+    for (const auto& [type, value] : c.won) tally.Add(type, value);
+    const GameOverList list = GameOverRows::Build(tally);
+    EXPECT_EQ(list.positions, c.positions) << c.name;
+    ASSERT_EQ(list.rows.size(), c.rows.size()) << c.name;
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(list.rows[i].type, c.rows[i]) << c.name << " row " << i;
+      EXPECT_FLOAT_EQ(list.rows[i].delay, c.delays[i]) << c.name << " row " << i;
+    }
+  }
+}
+
 TEST_F(GameOverWindowTest, ListsTheTallyRowByRowAndSizesTheListToItsPositions) {
   Data::GameRewardMgr::AddReward(RewardType::RewardTypeGold, 1200);
   Data::GameRewardMgr::AddReward(RewardType::RewardTypeCoupon, 1);
@@ -124,9 +167,13 @@ TEST_F(GameOverWindowTest, ListsTheTallyRowByRowAndSizesTheListToItsPositions) {
   EXPECT_EQ(window()->positions(), 4);
   EXPECT_FLOAT_EQ(list->height(), 4 * list->GetChildAt(0)->height());
   Run(2.0);
+  // In the order won: coins, coupons (a place, no row), dollars, points.
   EXPECT_EQ(gui::TestDriver::Text("gameOver/list/reward1/title"), "1,200");
-  EXPECT_EQ(gui::TestDriver::Text("gameOver/list/reward2/title"), "$0.500");
+  EXPECT_EQ(gui::TestDriver::Find("gameOver/list/reward2"), nullptr);
+  EXPECT_EQ(gui::TestDriver::Text("gameOver/list/reward3/title"), "$0.500");
   EXPECT_EQ(gui::TestDriver::Text("gameOver/list/reward4/title"), "3");
+  ASSERT_EQ(list->numChildren(), 3);
+  EXPECT_EQ(list->GetChildAt(1)->name(), "reward3") << "the dollar row comes second, after coins";
   EXPECT_EQ(gui::TestDriver::Text("gameOver/again_btn/cards"), "x2");
   // The window holds the buttons below the list, on screen.
   const gui::Rect again = UI::Game::Guide::RootRectOf(gui::TestDriver::Find("gameOver/again_btn"));

@@ -15,7 +15,7 @@ class RoundStatisticsTest : public dialogtest::DialogTest {};
 TEST_F(RoundStatisticsTest, EachGridThenTheSummaryWithTheirExactTags) {
   TakeStatistics();
   const std::vector<GridStatus> grids{{1, "5-17", 14}, {2, "", 9}, {3, "23", 11}, {4, "", 0}};
-  const std::map<RewardType, int64_t> tally{
+  const Data::RewardDict tally{
       {RewardType::RewardTypeGold, 1200}, {RewardType::RewardTypeCash, 5000}, {RewardType::RewardTypeIPhone, 1}};
   UI::Game::RoundEnd::SendRoundStatistics(4, 12, grids, tally, 3);
   const std::vector<std::string> lines = TakeStatistics();

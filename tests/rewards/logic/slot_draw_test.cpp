@@ -347,6 +347,25 @@ TEST(SlotDrawTest, PickByRunningWeight) {
   EXPECT_EQ(SlotDraw::PickIndex(zero, 0.7), 0u);
 }
 
+TEST_F(SlotDrawQuietTest, WeightsBelowZeroOrNotFiniteCountAsZeroWithAWarning) {
+  const std::vector<SlotMeta> data{SlotMeta(1, RewardType::RewardTypeNone, NAN, 0, 0),
+                                   SlotMeta(2, RewardType::RewardTypeGold, 2, 0, 0),
+                                   SlotMeta(3, RewardType::RewardTypeCash, INFINITY, 0, 0),
+                                   SlotMeta(4, RewardType::RewardTypeDB, -1, 0, 0),
+                                   SlotMeta(5, RewardType::RewardTypeDS, 2, 0, 0)};
+  engine::Log::Capture(true);
+  // Total 4: marks up to 2 take the second, the rest the fifth.
+  EXPECT_EQ(SlotDraw::PickIndex(data, 0.01), 1u);
+  EXPECT_EQ(SlotDraw::PickIndex(data, 0.49), 1u);
+  EXPECT_EQ(SlotDraw::PickIndex(data, 0.51), 4u);
+  EXPECT_EQ(SlotDraw::PickIndex(data, 0.999), 4u);
+  const std::string log = engine::Log::Captured();
+  engine::Log::Capture(false);
+  for (const char* id : {"candidate 1 ", "candidate 3 ", "candidate 4 "})
+    EXPECT_NE(log.find(id), std::string::npos) << id;
+  EXPECT_EQ(log.find("candidate 2 "), std::string::npos);
+}
+
 TEST(SlotDrawTest, PickFrequenciesFollowTheWeights) {
   SeededSlotRandom random(2024);
   const std::vector<SlotMeta> data{SlotMeta(1, RewardType::RewardTypeNone, 3, 0, 0),

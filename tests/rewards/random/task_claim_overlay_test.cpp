@@ -2,9 +2,17 @@
 // slot machine is installed, and pays once when its coins land.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "data/records/data_mgr.h"
 #include "game/task/task_reward_claim.h"
 #include "platform/ui/test_driver.h"
+#include "rewards/logic/multiplier_target.h"
+#include "rewards/logic/random_row_model.h"
+#include "rewards/random/random_rewards_window.h"
+#include "rewards/random/random_row.h"
+#include "rewards/random/random_window_wrapper.h"
 #include "rewards/slot/slot_fixture.h"
 
 namespace slotui {
@@ -32,6 +40,52 @@ TEST_F(SlotTest, ATaskClaimGoesThroughTheMultiplierWindowAndPaysOnce) {
   Run(5);
   EXPECT_EQ(reward->gold, before + 300) << "paid once";
   EXPECT_TRUE(gui::TestDriver::FindAll("randomWindowWrapper").empty()) << "the window is gone";
+}
+
+// After the video the row spins to a multiplier and the shown amount counts
+// up to reward x multiplier; that amount is what is paid.
+TEST_F(SlotTest, AMultipliedClaimCountsTheShownAmountUpToWhatItPays) {
+  struct Case {
+    Constant::RewardType type;
+    float value;
+    const char* before;
+    std::map<int, std::string> after;  // by multiplier
+    int64_t unitsPerMul;               // what one multiple pays
+  };
+  const Case cases[] = {
+      {Constant::RewardType::RewardTypeGold, 300, "+300",
+       {{1, "+300"}, {2, "+600"}, {3, "+900"}, {4, "+1,200"}, {5, "+1,500"}}, 300},
+      {Constant::RewardType::RewardTypeCash, 0.25f, "+$0.250",
+       {{1, "+$0.250"}, {2, "+$0.500"}, {3, "+$0.750"}, {4, "+$1.000"}, {5, "+$1.250"}}, 2500},
+  };
+  Data::RewardData* reward = Data::DataMgr::Instance().Reward;
+  for (const Case& c : cases) {
+    const bool coins = c.type == Constant::RewardType::RewardTypeGold;
+    const int64_t before = coins ? reward->gold : reward->dollar;
+    UI::Task::TaskRewardMeta meta;
+    meta.type = c.type;
+    meta.value = c.value;
+    UI::Task::TaskRewardClaim::Show(meta, true, navBar());
+    const auto found = gui::TestDriver::FindAll("randomWindowWrapper");
+    ASSERT_EQ(found.size(), 1u);
+    auto* overlay = dynamic_cast<UI::RandomWin::RandomWindowWrapper*>(gui::TestDriver::Find(found[0]));
+    ASSERT_NE(overlay, nullptr);
+    UI::RandomWin::RandomRewardsWindow* panel = overlay->randomWindow();
+    const std::string shown = found[0] + "/random/top/value";
+    EXPECT_EQ(gui::TestDriver::Text(shown), c.before);
+
+    ASSERT_TRUE(Click(found[0] + "/random/bottom/btn"));  // the desktop's video grants at once
+    const int mul = UI::RandomWin::ResolveMultiplierTarget(panel->target());
+    ASSERT_TRUE(c.after.count(mul)) << panel->target();
+    UI::RandomWin::RandomRow* row = panel->row();
+    Run(1.0);
+    EXPECT_EQ(gui::TestDriver::Text(shown), c.before) << "no count-up while the row runs";
+    ASSERT_TRUE(RunUntil([&] { return !row->model()->strip().spinning(); }, 6));
+    Run(0.6);
+    EXPECT_EQ(gui::TestDriver::Text(shown), c.after.at(mul));
+    ASSERT_TRUE(RunUntil([&] { return gui::TestDriver::FindAll("randomWindowWrapper").empty(); }, 5));
+    EXPECT_EQ((coins ? reward->gold : reward->dollar) - before, c.unitsPerMul * mul);
+  }
 }
 
 }  // namespace

@@ -43,22 +43,11 @@ bool Shown(const std::string& path) {
   return obj && obj->IsShownInHierarchy();
 }
 
-int64_t Tally(const Data::GameRewardMgr& tally, RewardType type) {
-  auto it = tally.rewardDict().find(type);
-  return it == tally.rewardDict().end() ? 0 : it->second;
-}
-
 class SlotClaimTest : public SlotTest {
  protected:
   void SetUp() override {
     SlotTest::SetUp();
-    // A player some rounds in: realistic amounts, tutorial over.
-    Data::GameData* game = Data::DataMgr::Instance().Game;
-    game->guideStage = 3;
-    game->coinExpect = 1500;
-    game->dollarExpect = 0.4f;
-    MakeMachine();
-    MakeHelper();
+    MakeClaimWorld();
   }
   // The reward the machine drew for the claim on screen.
   SlotMeta Drawn() const { return machine()->final().meta; }
@@ -85,7 +74,7 @@ TEST_F(SlotClaimTest, CoinsTakenWithoutTheVideoPayOnceWhenTheFlyInLands) {
   ASSERT_TRUE(RunUntil([&] { return Reward().gold != before; }, 5));
   const int64_t paid = UI::Slot::GoldPayout(meta.value, 1);
   EXPECT_EQ(Reward().gold, before + paid);
-  EXPECT_EQ(Tally(tally_, RewardType::RewardTypeGold), paid);
+  EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeGold), paid);
   EXPECT_EQ(goldEvents.count(), 1);
   EXPECT_TRUE(hides_.empty()) << "the machine closes 0.5 s after the overlay";
   Run(0.6);
@@ -114,7 +103,7 @@ TEST_F(SlotClaimTest, DollarsMultipliedAfterTheVideoPayValueTimesTheMultiplier) 
   ASSERT_TRUE(RunUntil([&] { return Reward().dollar != before; }, 6));
   const int64_t paid = UI::Slot::DollarPayout(meta.value, mul);
   EXPECT_EQ(Reward().dollar, before + paid);
-  EXPECT_EQ(Tally(tally_, RewardType::RewardTypeCash), paid);
+  EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeCash), paid);
   Run(3);
   EXPECT_EQ(Reward().dollar, before + paid);
   EXPECT_EQ(hides_, std::vector<bool>{true});
@@ -143,7 +132,7 @@ TEST_F(SlotClaimTest, AVideoNotGrantedChangesNothingAndRepeatedGrantsSpinOnce) {
   const int mul = UI::RandomWin::ResolveMultiplierTarget(panel->target());
   ASSERT_TRUE(RunUntil([&] { return !hides_.empty(); }, 10));
   EXPECT_EQ(Reward().gold, before + UI::Slot::GoldPayout(meta.value, mul));
-  EXPECT_EQ(Tally(tally_, RewardType::RewardTypeGold), UI::Slot::GoldPayout(meta.value, mul));
+  EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeGold), UI::Slot::GoldPayout(meta.value, mul));
   EXPECT_EQ(hides_, std::vector<bool>{true});
 }
 
@@ -158,7 +147,7 @@ TEST_F(SlotClaimTest, ABingoCardPaysAfterTheFadeAndItsOverlay) {
   EXPECT_EQ(cards.count(), 0) << "paid when the 0.5 s fade ends";
   Run(0.3);
   EXPECT_EQ(cards.count(), 1);
-  EXPECT_EQ(Tally(tally_, RewardType::RewardTypeBingoCard), 1);
+  EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeBingoCard), 1);
   EXPECT_EQ(Data::DataMgr::Instance().Bingo->bingoCard, 3);
   Run(1.2);
   EXPECT_EQ(hides_.size(), 0u) << "the card overlay shows for 1.1 s first";
@@ -176,7 +165,7 @@ TEST_F(SlotClaimTest, AGiftCardWinAddsExactlyOnePointOnce) {
   gui::TestDriver::Click(std::string(kSingle) + "/base_dialog/dialog_close");
   Run(0.1);
   EXPECT_EQ(Reward().amazonCard, before + 1);
-  EXPECT_EQ(Tally(tally_, RewardType::RewardTypeAmazon), 1);
+  EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeAmazon), 1);
   EXPECT_EQ(points.count(), 1);
   ASSERT_TRUE(RunUntil([&] { return !hides_.empty(); }, 4));
   EXPECT_EQ(hides_, std::vector<bool>{true});
@@ -220,7 +209,7 @@ TEST_F(SlotClaimTest, APhonePieceIsAddedAndTheMachineCloses) {
   EXPECT_EQ(Data::DataMgr::Instance().IphonePuzzleData->Count(), owned + 1);
   ASSERT_TRUE(RunUntil([&] { return !hides_.empty(); }, 4));
   EXPECT_EQ(hides_, std::vector<bool>{true});
-  EXPECT_EQ(Tally(tally_, RewardType::RewardTypeIPhone), 1);
+  EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeIPhone), 1);
 }
 
 TEST_F(SlotClaimTest, AnEmptyResultOffersOneMoreSpinWhoseEmptyResultCloses) {

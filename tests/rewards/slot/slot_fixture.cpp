@@ -151,6 +151,15 @@ UI::Slot::SlotRewardHelper* SlotTest::MakeHelper(int cardCount) {
   return helper_.get();
 }
 
+void SlotTest::MakeClaimWorld() {
+  Data::GameData* game = Data::DataMgr::Instance().Game;
+  game->guideStage = 3;
+  game->coinExpect = 1500;
+  game->dollarExpect = 0.4f;
+  MakeMachine();
+  MakeHelper();
+}
+
 void SlotTest::SpinTo(int testSlotType, bool isOuter) {
   UI::Slot::SlotRewardGenerator::_testSlotType = testSlotType;
   helper_->StartSpin(5, 27, isOuter);

@@ -91,6 +91,9 @@ class SlotTest : public ::testing::Test {
   // for land in hides_.
   UI::Slot::SlotRewardHelper* MakeHelper(int cardCount = 1);
   UI::Slot::SlotRewardHelper* helper() const { return helper_.get(); }
+  // A player some rounds in (tutorial over, realistic amounts) before a
+  // machine with its reward handler.
+  void MakeClaimWorld();
   // Forces the next draw's kind (1 nothing, 2 coins, 3 dollars, 4 gift card,
   // 5 phone piece, 6 bingo card, 7 DB, 8 DS) and spins from a bingo.
   void SpinTo(int testSlotType, bool isOuter = true);

@@ -162,6 +162,18 @@ TEST_F(SlotTest, AStartWhileSpinningIsRefusedAndTheSpinStillEndsOnce) {
   EXPECT_NE(TakeLog().find("refused"), std::string::npos);
 }
 
+TEST_F(SlotTest, AStartWhileSpinningCountsNoSpin) {
+  MakeMachine();
+  MakeHelper();
+  const int32_t before = Data::DataMgr::Instance().Bingo->slotTime;
+  SpinTo(2);
+  Run(1.0);
+  SpinTo(3);
+  EXPECT_EQ(Data::DataMgr::Instance().Bingo->slotTime, before + 1);
+  ASSERT_TRUE(RunToOverlay());
+  EXPECT_EQ(machine()->final().meta.type, Constant::RewardType::RewardTypeGold);
+}
+
 // The stop order holds only while a turn of the reel at 5800 px/s takes
 // less than the 0.8 s between two stops: the package's symbols must stay
 // below 580 units apart.

@@ -15,6 +15,7 @@
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
+#include "rewards/logic/multiplier_target.h"
 #include "rewards/logic/slot_payout.h"
 #include "rewards/logic/slot_reward_generator.h"
 #include "rewards/random/random_rewards_window.h"
@@ -93,11 +94,6 @@ class SlotRoundTest : public SlotTest {
   gui::Ref<GamePage> page_;
 };
 
-int64_t Tally(const Data::GameRewardMgr& tally, RewardType type) {
-  auto it = tally.rewardDict().find(type);
-  return it == tally.rewardDict().end() ? 0 : it->second;
-}
-
 TEST_F(SlotRoundTest, ABingoOpensTheMachineWhichPaysThenSlidesOutAndTheRoundResumes) {
   GamePage* page = StartRound(1);
   ASSERT_NE(page, nullptr);
@@ -130,19 +126,53 @@ TEST_F(SlotRoundTest, ABingoOpensTheMachineWhichPaysThenSlidesOutAndTheRoundResu
   Shot("round_claim_panel");
   EXPECT_EQ(page->ballCount(), balls) << "no ball while the machine is out";
   const int64_t gold = Data::DataMgr::Instance().Reward->gold;
-  const int64_t tallied = Tally(page->gameRewardMgr(), RewardType::RewardTypeGold);
+  const int64_t tallied = page->gameRewardMgr().rewardDict().Get(RewardType::RewardTypeGold);
   gui::Object* normal = Overlay()->randomWindow()->FindChildByPath("bottom/normal_bottom");
   ASSERT_NE(normal, nullptr);
   ASSERT_TRUE(Click(gui::TestDriver::PathOf(normal)));
   ASSERT_TRUE(RunUntil([&] { return slotFinishes.count() == 1; }, 6)) << "paid, then the machine slides out";
   const int64_t paid = UI::Slot::GoldPayout(meta.value, 1);
   EXPECT_EQ(Data::DataMgr::Instance().Reward->gold, gold + paid);
-  EXPECT_EQ(Tally(page->gameRewardMgr(), RewardType::RewardTypeGold), tallied + paid);
+  EXPECT_EQ(page->gameRewardMgr().rewardDict().Get(RewardType::RewardTypeGold), tallied + paid);
   EXPECT_EQ(Slot()->slotMain()->parent(), nullptr) << "out of the holder, kept for the next bingo";
 
   ASSERT_TRUE(RunUntil([&] { return page->ballCount() > balls; }, 7)) << "the draw goes on";
   EXPECT_EQ(slotFinishes.count(), 1);
   EXPECT_EQ(Data::DataMgr::Instance().Reward->gold, gold + paid) << "paid once";
+}
+
+// The round is left while a multiplied card claim still spins: the page's
+// own exit and disposal end the machine, and the cards are still paid once.
+TEST_F(SlotRoundTest, LeavingTheRoundDuringAMultipliedClaimStillPaysItOnce) {
+  Data::DataMgr::Instance().Bingo->SetBingoCard(1);  // spent on the round; room for x5 below the maximum
+  GamePage* page = StartRound(1);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return page->ballCount() >= 1; }, 10));
+  UI::Game::CardGrid* grid = page->cards().at(0)->GetShowCard();
+  ASSERT_NE(grid, nullptr);
+  UI::Slot::SlotRewardGenerator::_testSlotType = 6;  // the machine pays a bingo card
+  for (int column = 1; column <= 5; ++column) {
+    const UI::Game::ItemData* cell = grid->logic().CellAt(column, 1);
+    ASSERT_NE(cell, nullptr);
+    DrawAndDaub(grid, cell->meta().number);
+  }
+  ASSERT_TRUE(RunUntil([&] { return Overlay() != nullptr; }, 14));
+  EventLog cards(Constant::Event::OnBingoCardChanged);
+  const int32_t before = Data::DataMgr::Instance().Bingo->bingoCard;
+  UI::RandomWin::RandomRewardsWindow* panel = Overlay()->randomWindow();
+  gui::Object* btn = panel->FindChildByPath("bottom/btn");
+  ASSERT_NE(btn, nullptr);
+  ASSERT_TRUE(Click(gui::TestDriver::PathOf(btn)));  // the desktop's video grants at once
+  const int mul = UI::RandomWin::ResolveMultiplierTarget(panel->target());
+  Run(0.5);
+  ASSERT_EQ(Data::DataMgr::Instance().Bingo->bingoCard, before) << "the row still spins";
+
+  page->ExitGame(0, 0, false);
+  Run(0.3);
+  page->Dispose();
+  Run(4);
+  EXPECT_EQ(Data::DataMgr::Instance().Bingo->bingoCard, before + mul);
+  EXPECT_EQ(cards.count(), 1);
 }
 
 }  // namespace

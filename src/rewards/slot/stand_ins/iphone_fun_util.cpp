@@ -47,14 +47,19 @@ void Finish(OnWrapperHide onWrapperHide, int pieceCount) {
 
 bool IphoneFunUtil::IsOpenIphoneFun() { return UI::Slot::SlotRewardGenerator::IsBigPhoneSwitchOn(); }
 
-void IphoneFunUtil::Normal(gui::Component* /*container*/, const UI::Slot::SlotMeta& slotMeta,
+void IphoneFunUtil::Normal(gui::Component* container, const UI::Slot::SlotMeta& slotMeta,
                            OnWrapperHide onWrapperHide) {
   const int num = slotMeta.num;
+  if (!container) {
+    AddPieces({num});
+    Finish(nullptr, 1);
+    return;
+  }
   Tavel::TimerManager::Once(kPieceAt, [num] { AddPieces({num}); }).Start();
   Tavel::TimerManager::Once(kEndAt, [onWrapperHide] { Finish(onWrapperHide, 1); }).Start();
 }
 
-void IphoneFunUtil::SwitchBig(gui::Component* /*container*/, OnWrapperHide onWrapperHide) {
+void IphoneFunUtil::SwitchBig(gui::Component* container, OnWrapperHide onWrapperHide) {
   std::vector<int> missing;
   for (int n = 1; n <= 2 * Data::IphonePuzzleData::kSideCount; ++n) {
     if (!Owned(n)) missing.push_back(n);
@@ -64,6 +69,11 @@ void IphoneFunUtil::SwitchBig(gui::Component* /*container*/, OnWrapperHide onWra
     const int i = engine::Random::Range(0, static_cast<int>(missing.size()));
     pieces.push_back(missing[i]);
     missing.erase(missing.begin() + i);
+  }
+  if (!container) {
+    AddPieces(pieces);
+    Finish(nullptr, 3);
+    return;
   }
   Tavel::TimerManager::Once(kPieceAt, [pieces] { AddPieces(pieces); }).Start();
   Tavel::TimerManager::Once(kEndAt, [onWrapperHide] { Finish(onWrapperHide, 3); }).Start();

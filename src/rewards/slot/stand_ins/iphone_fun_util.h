@@ -2,7 +2,10 @@
 // STAND-IN for UI::Iphone::IphoneFunUtil until the phone-puzzle collection
 // is built: the two claims pay their pieces on the same timeline as the
 // real ones (the piece at 1 s, the end at 2 s) without their views.
-// Replace this file with the real helper; keep the names.
+// Replace this file with the real helper; keep the names, and keep what a
+// null container means: the claim's overlay went before its views could
+// show, so the pieces are granted at once (and onWrapperHide, which may be
+// null, is not called).
 #include <functional>
 
 #include "platform/ui/component.h"
