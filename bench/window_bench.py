@@ -333,6 +333,8 @@ def report_row(scene, result, dry_run):
             row["cpu"] = pct(100 * (b["cpu_s"] - a["cpu_s"]) / wall)
             row["xcpu"] = pct(100 * (xb - xa) / wall) if xa is not None and xb is not None else "-"
             row["fps"] = "%.1f" % (run / wall)
+            if run > 0:
+                row["per_frame"] = "%.1f ms" % (1000 * (b["cpu_s"] - a["cpu_s"]) / run)
     final = result["final"]
     if final:
         row["rss"] = "%.0f MB" % (final["peak_rss_kb"] / 1024)
@@ -344,7 +346,8 @@ def report_row(scene, result, dry_run):
 
 
 COLUMNS = [
-    ("scene", "scene"), ("play", "play"), ("cpu", "game CPU"), ("aim", "aim"), ("xcpu", "X server"),
+    ("scene", "scene"), ("play", "play"), ("cpu", "game CPU"), ("aim", "aim"), ("per_frame", "per frame"),
+    ("xcpu", "X server"),
     ("frames", "drawn/run"), ("fps", "fps"), ("rss", "peak RSS"), ("first", "first frame"), ("main", "to main"),
 ]
 
@@ -408,7 +411,8 @@ def main():
     for size, renderer in sorted(windows):
         print("window %s, %s renderer" % (size, renderer))
     print_table(rows)
-    print("game CPU: user+system time of the game's process (all threads) per second of play, 100 % = one core;")
+    print("game CPU: user+system time of the game's process (all threads) per second of play, 100 % = one core,")
+    print("and per frame run;")
     print("X server: the same for Xvfb, which takes every presented frame; drawn/run: frames presented / frames run;")
     print("peak RSS: the whole run's; first frame: process start to the first frame presented (aim <= 0.25 s);")
     print("to main: process start to main() (loading the libraries). The rounds daub every drawn number within a second.")
