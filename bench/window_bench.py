@@ -25,7 +25,7 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
+import threading
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 AB_FILE = os.path.join(ROOT, "assets", "ab", "desktop.json")
@@ -216,6 +216,11 @@ class Marks:
         self._expect = None
 
 
+def time_limit(scene):
+    """Seconds a scene may take: its frames at a quarter of the frame rate."""
+    return 4 * scene.seconds() + 60
+
+
 def run_scene(scene, binary, screen, workdir, dry_run):
     data = os.path.join(workdir, scene.key)
     os.makedirs(data, exist_ok=True)
@@ -250,27 +255,37 @@ def run_scene(scene, binary, screen, workdir, dry_run):
             xserver.extend(pid for pid, name in proc_children(proc.pid) if name == "Xvfb")
         return proc_cpu_seconds(xserver[0]) if xserver else None
 
-    # Frames are counted, not seconds: a slow window takes longer.
-    deadline = time.monotonic() + 4 * scene.seconds() + 60
-    timed_out = False
+    # Frames are counted, not seconds: a slow window takes longer. A run
+    # that hangs, silent or not, is ended by the timer.
+    timed_out = threading.Event()
+
+    def stop():
+        timed_out.set()
+        try:
+            os.killpg(proc.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+
+    timer = threading.Timer(time_limit(scene), stop)
+    timer.start()
     try:
         for line in proc.stdout:
             output.write(line)
             marks.feed(line.rstrip("\n"), xserver_cpu)
-            if time.monotonic() > deadline:
-                timed_out = True
-                break
+    except KeyboardInterrupt:
+        stop()
+        raise
     finally:
-        if timed_out:
-            os.killpg(proc.pid, signal.SIGTERM)
+        timer.cancel()
         try:
             proc.wait(timeout=30)
         except subprocess.TimeoutExpired:
             os.killpg(proc.pid, signal.SIGKILL)
             proc.wait()
+        proc.stdout.close()
         output.close()
 
-    result = {"marks": marks, "timed_out": timed_out, "status": proc.returncode, "final": None,
+    result = {"marks": marks, "timed_out": timed_out.is_set(), "status": proc.returncode, "final": None,
               "window": None}
     try:
         with open(stats_file) as f:
