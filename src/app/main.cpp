@@ -5,8 +5,10 @@
 
 #include "app/options.h"
 #include "app/run_loop.h"
+#include "app/run_stats.h"
 
 int main(int argc, char** argv) {
+  app::RunStats::Start();
   std::vector<std::string> args(argv + 1, argv + argc);
   app::Options options;
   app::ParseResult parsed = app::ParseOptions(args, options);
@@ -18,6 +20,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bingo: %s\n%s\n", parsed.error.c_str(), app::Usage().c_str());
     return 2;
   }
+  std::string error;
+  // Refused before the run, not after minutes of it.
+  if (!options.statsFile.empty() && !app::RunStats::CheckWritable(options.statsFile, &error)) {
+    std::fprintf(stderr, "bingo: %s\n", error.c_str());
+    return 2;
+  }
   app::SetCurrentOptions(options);
-  return app::Run(app::CurrentOptions());
+  int status = app::Run(app::CurrentOptions());
+  if (!options.statsFile.empty() && !app::RunStats::WriteFile(options.statsFile, &error)) {
+    std::fprintf(stderr, "bingo: %s\n", error.c_str());
+    if (status == 0) status = 1;
+  }
+  return status;
 }

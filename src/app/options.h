@@ -22,6 +22,7 @@ struct Options {
   // given (a later one for the same group wins when applied).
   std::vector<std::pair<std::string, std::string>> ab;
   std::filesystem::path abFile;     // a JSON object of group to content
+  std::filesystem::path statsFile;  // at exit, the run's figures as JSON (app/run_stats.h)
 };
 
 enum class ParseStatus { Ok, Help, Error };

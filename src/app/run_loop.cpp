@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "app/run_stats.h"
 #include "app/scenes.h"
 #include "app/script_runner.h"
 #include "app/window.h"
@@ -118,7 +119,11 @@ int Run(const Options& o) {
     if (script && !script->Pump()) break;
     engine::Engine::Step(driver->NextFrame());
     ++framesRun;
-    if (window) window->Present();
+    RunStats::FrameRun();
+    if (window) {
+      window->Present();
+      RunStats::FramePresented();
+    }
   }
 
   engine::Engine::Shutdown();

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/run_stats.h"
 #include "platform/engine/application.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wall_clock.h"
@@ -130,6 +131,8 @@ bool ScriptRunner::State::Run(const std::string& line) {
     out << gui::TestDriver::DumpTree(arg);
   } else if (cmd == "prefs") {
     for (const auto& [key, value] : prefs::PlayerPrefs::AllEntries()) out << key << " = " << value << "\n";
+  } else if (cmd == "stats" && arg.empty()) {
+    out << RunStats::Json(RunStats::Now()) << "\n";
   } else if (cmd == "pause" && arg.empty()) {
     engine::Application::NotifyPause(true);
   } else if (cmd == "resume" && arg.empty()) {
