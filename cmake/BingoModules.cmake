@@ -1,7 +1,10 @@
 # One static library per module, its sources globbed from its folder, so
-# adding a file needs no CMake edit.
+# adding a file needs no CMake edit. DEPS are passed on to whatever links
+# the module; PRIVATE_DEPS (SDL, SQLite, the JVM) are the module's own:
+# their include paths and flags stop here, so code above the platform
+# cannot build against them by accident.
 function(bingo_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
@@ -10,11 +13,12 @@ function(bingo_module name dir)
   endif()
   get_target_property(type ${name} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")
+    # Nothing is compiled, so a private dependency has nothing to serve.
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   else()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${M_DEPS})
+    target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
     target_compile_options(${name} PRIVATE ${BINGO_WARNINGS})
   endif()
 endfunction()

@@ -6,9 +6,12 @@
 #include "app/options.h"
 #include "app/run_loop.h"
 #include "app/run_stats.h"
+#include "platform/engine/paths.h"
 
 int main(int argc, char** argv) {
   app::RunStats::Start();
+  // The player's data lives in ~/.local/share/bingo unless --data-dir says otherwise.
+  engine::Paths::SetAppFolderName("bingo");
   std::vector<std::string> args(argv + 1, argv + argc);
   app::Options options;
   app::ParseResult parsed = app::ParseOptions(args, options);

@@ -1,4 +1,40 @@
 #pragma once
+//------------------------------------------------------------------------------
+// engine - scene objects, behaviours, routines, scenes, time and the frame loop
+//
+// The stand-in for the phone engine the game runs on. Every other platform
+// module stands on it; it stands on no other module of ours.
+//
+// HEADERS:
+//   engine.h        the frame loop, stage hooks, frame drivers (this file)
+//   object.h        scene objects, behaviours and their hooks, Ref<T> handles
+//   routine.h       resumable routines (C++20 coroutines) and their waits
+//   scene.h         scenes by name, asynchronous scene loading
+//   time.h          scaled and unscaled frame time
+//   application.h   run state, pause, quit, platform, screen and safe area
+//   wall_clock.h    the device clock, the local time zone
+//   random.h        randomness with one deterministic switch, GUIDs
+//   log.h, paths.h  the engine log; the data and asset folders
+//   canvas.h        state-only canvas components for screen fitting
+//   engine_core.h   internal to the engine's sources
+//
+// DEPENDENCIES:
+//   fmt, spdlog     formatting and the engine log (stderr and a log file)
+//   Threads         the real-time driver's sleep; locks in the log and GUIDs
+//   tzdata          the system's zone database, for local time
+//
+// NOTES:
+//   Main thread only, except the log and Random::NewGuid, which any thread
+//   may call; other threads hand their work to the framework's main-thread
+//   queue. Scene objects are owned by their parent or their scene; Destroy
+//   turns Ref<T> handles null at once, stops the object's routines, and
+//   frees it at the end of the frame after OnDisable and OnDestroy. A hook
+//   that throws is logged and the frame goes on. State is process-wide:
+//   Engine::Reset() gives tests a clean engine (persistent stage hooks stay).
+//   The engine knows nothing of the game: the app registers names such as
+//   the data folder's (Paths::SetAppFolderName).
+//------------------------------------------------------------------------------
+
 // The frame loop. One frame, in this order: time advances; behaviours'
 // Update in execution order; the UI stage; the tween stage; the routines;
 // the draw stage; end of frame (destroyed objects are freed, a pending scene

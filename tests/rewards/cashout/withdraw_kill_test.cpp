@@ -57,7 +57,9 @@ class WithdrawKillTest : public CouponTest {
   // write to.
   int RunChild(const std::function<void(int fd)>& body, pid_t* pidOut = nullptr, int* readFd = nullptr) {
     int fds[2] = {-1, -1};
-    if (readFd) EXPECT_EQ(pipe(fds), 0);
+    if (readFd) {
+      EXPECT_EQ(pipe(fds), 0);
+    }
     const pid_t pid = fork();
     if (pid == 0) {
       if (readFd) close(fds[0]);
