@@ -8,18 +8,12 @@
 
 #include "app/scenes.h"
 #include "data/data_imports.h"
-#include "data/records/data_mgr.h"
 #include "game/game_imports.h"
 #include "game/home/home_page.h"
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
 #include "platform/ui/package.h"
 #include "rewards/random/random_window_wrapper.h"
 #include "rewards/slot/slot_round_slot.h"
-#include "sdk/sdk_mgr.h"
-#include "support/game/game_world.h"
-#include "support/temp_data_dir.h"
-#include "support/virtual_clock.h"
+#include "support/game/bare_game_test.h"
 
 namespace {
 
@@ -35,28 +29,17 @@ const std::set<std::string> kAwaitingTheirModule = {
     "OpenWithdrawWindow", "OpenPhonePuzzleWindow", "OpenSettingsWindow", "OpenGamInstructionsWindow",
     "OpenTestModeWindow", "ShowRate", "FissionSecondTick"};
 
-class ModulesTest : public ::testing::Test {
+// The bare world with the packages the installed modules build from.
+class ModulesTest : public testsupport::BareGameTest {
  protected:
   void SetUp() override {
-    engine::Log::SetStderrEnabled(false);
-    ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
-    Sdk::SdkMgr::Instance().Reset();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
-    Sdk::SdkMgr::Instance().OnGameInit();
-    Data::DataMgr::Instance().LoadConfigData();
-    Data::DataMgr::Instance().Load();
+    BareGameTest::SetUp();
     for (const char* pkg : {"base", "main", "slot", "random"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;
-    clock_.Step();
   }
   void TearDown() override {
     UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
-    engine::Log::Capture(false);
-    testsupport::TearDownGameWorld();
-    engine::Log::SetStderrEnabled(true);
+    BareGameTest::TearDown();
   }
-
-  testsupport::TempDataDir dir_;
-  testsupport::VirtualClock clock_;
 };
 
 TEST_F(ModulesTest, TheStartUpPathFillsEveryImportThatHasItsModule) {
@@ -93,9 +76,9 @@ TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {
   EXPECT_NE(dynamic_cast<UI::RandomWin::RandomWindowWrapper*>(overlay.get()), nullptr) << "the claim overlay";
   overlay.reset();
 
-  engine::Log::Capture(true);
+  TakeLog();
   game.AddCoupon(2);
-  EXPECT_NE(engine::Log::Captured().find("RandomWindowWrapper AddCoupon: 2"), std::string::npos)
+  EXPECT_NE(TakeLog().find("RandomWindowWrapper AddCoupon: 2"), std::string::npos)
       << "the claim flow's payment";
 
   UI::Home::HomePage::SMaxCardCount = 9;

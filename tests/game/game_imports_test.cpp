@@ -10,14 +10,9 @@
 #include "data/records/game_reward_mgr.h"
 #include "game/game_imports.h"
 #include "game/prize_stand_in.h"
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
 #include "platform/ui/root.h"
 #include "platform/ui/text_field.h"
-#include "sdk/sdk_mgr.h"
-#include "support/game/game_world.h"
-#include "support/temp_data_dir.h"
-#include "support/virtual_clock.h"
+#include "support/game/bare_game_test.h"
 
 namespace {
 
@@ -26,33 +21,7 @@ using UI::Game::Imports;
 using UI::Game::PrizeStandIn;
 using UI::Game::Window::RuleIndex;
 
-class GameImportsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Log::SetStderrEnabled(false);
-    ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
-    Sdk::SdkMgr::Instance().Reset();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
-    Sdk::SdkMgr::Instance().OnGameInit();  // the desktop SDK: the debug log is on
-    Data::DataMgr::Instance().LoadConfigData();
-    Data::DataMgr::Instance().Load();
-    clock_.Step();
-    engine::Log::Capture(true);
-  }
-  void TearDown() override {
-    engine::Log::Capture(false);
-    testsupport::TearDownGameWorld();
-    engine::Log::SetStderrEnabled(true);
-  }
-  static std::string TakeLog() {
-    std::string text = engine::Log::Captured();
-    engine::Log::Capture(true);
-    return text;
-  }
-
-  testsupport::TempDataDir dir_;
-  testsupport::VirtualClock clock_;
-};
+using GameImportsTest = testsupport::BareGameTest;
 
 TEST_F(GameImportsTest, NothingIsInstalledInABareWorld) {
   const GameImports& imports = Imports();
