@@ -1,19 +1,19 @@
 #include "app/scenes.h"
 
+#include "app/modules.h"
 #include "game/loading/game_start.h"
 #include "game/main/main_scene.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
-#include "rewards/slot/slot_machine_install.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 
 namespace app {
 
 void RegisterScenes() {
+  // What the modules offer each other, before any scene runs.
+  InstallModules();
   engine::SceneManager::Register(kLoadingScene, [] { GameStart::BuildScene(); });
   UI::Main::RegisterMainScene();
-  // The rounds' slot machine and its claim panels.
-  UI::Slot::InstallSlotMachine();
 }
 
 void ApplyAbOptions(const Options& o) {

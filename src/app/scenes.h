@@ -9,7 +9,8 @@ namespace app {
 
 inline const std::string kLoadingScene = "Loading";
 
-// Registers the loading scene and the main scene with the engine.
+// Installs the modules (InstallModules) and registers the loading scene and
+// the main scene with the engine.
 void RegisterScenes();
 // Hands the run's A/B content (--ab-file, then each --ab, a later one for
 // the same group winning) to the desktop's default SDK.

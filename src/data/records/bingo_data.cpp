@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/data_imports.h"
 #include "data/records/data_mgr.h"
 #include "data/records/day_gate.h"
 #include "data/records/saturating.h"
@@ -12,20 +13,7 @@
 
 namespace Data {
 
-namespace {
-constexpr int32_t kDefaultMaxCardCount = 6;
-std::function<int32_t()>& MaxCardSource() {
-  static std::function<int32_t()> source;
-  return source;
-}
-}  // namespace
-
-void BingoData::SetMaxCardCountSource(std::function<int32_t()> source) { MaxCardSource() = std::move(source); }
-
-int32_t BingoData::MaxCardCount() {
-  const auto& source = MaxCardSource();
-  return source ? source() : kDefaultMaxCardCount;
-}
+int32_t BingoData::MaxCardCount() { return Imports().GetMaxCardCount(); }
 
 void BingoData::SetBingoCard(int32_t count) {
   bingoCard = count;

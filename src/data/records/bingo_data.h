@@ -1,7 +1,6 @@
 #pragma once
 // The bingo card stock and the per-day card counters.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -48,8 +47,8 @@ class BingoData : public Tavel::SaveGame<BingoData> {
   bool StartDay(const std::string& today);
 
   // The home page's card maximum (its SMaxCardCount, 6 until the A/B content
-  // says otherwise). The home page installs its source; until then 6.
-  static void SetMaxCardCountSource(std::function<int32_t()> source);
+  // says otherwise), through the data's import table; until the home page
+  // fills it in, 6.
   static int32_t MaxCardCount();
 
   TAVEL_FIELDS(bingoCard, bingoCardCdTime, freeAddBingoCardCount, isUseTripleItems, isUseAddGoldItems,

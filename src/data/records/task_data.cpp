@@ -2,25 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "data/data_imports.h"
 #include "data/records/day_gate.h"
 #include "data/records/game_date_mgr.h"
 #include "platform/engine/log.h"
 
 namespace Data {
 
-namespace {
-TaskData::TaskRewardSource& RewardSource() {
-  static TaskData::TaskRewardSource source;
-  return source;
-}
-}  // namespace
-
 std::string TaskDetail::ToString() const {
   return fmt::format("TaskDetail{{index={}, ctlStatus={}, max={}, taskStatus={}, }}", index, ctlStatus, max,
                      taskStatus);
 }
-
-void TaskData::SetTaskRewardSource(TaskRewardSource source) { RewardSource() = std::move(source); }
 
 std::string TaskData::GetNowTime() { return DayGate::DayOf(GameDateMgr::Instance().GetCurTime()); }
 
@@ -43,8 +35,7 @@ void TaskData::Check() {
 void TaskData::CreateNew() {
   taskTime = GetNowTime();
   playRoundCount = 0;
-  std::vector<UI::Task::TaskVisData> rewards;
-  if (RewardSource()) rewards = RewardSource()();
+  std::vector<UI::Task::TaskVisData> rewards = Imports().CreateTaskRewards();
   if (rewards.size() < static_cast<size_t>(kTaskCount)) {
     engine::Log::Warning("TaskData: {} task rewards given for {} tasks", rewards.size(), kTaskCount);
     rewards.resize(kTaskCount);

@@ -1,7 +1,6 @@
 #pragma once
 // The four daily tasks: finish 1, 3, 5 and 15 rounds in a day.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +53,8 @@ class TaskData : public Tavel::SaveGame<TaskData> {
   // or today is a new day for them (DayGate: later than taskTime, or
   // taskTime unreadable or more than a day ahead).
   void Check();
+  // Today's four tasks, their rewards from the data's import table
+  // (CreateTaskRewards, filled by the daily tasks' value generator).
   void CreateNew();
   // One finished round: advances the tasks and saves.
   void Update();
@@ -61,12 +62,6 @@ class TaskData : public Tavel::SaveGame<TaskData> {
   static std::string GetNowTime();
   bool IsEmpty() const;
   std::string ToString() const;
-
-  // The reward values of a new task day (the daily tasks' value generator,
-  // which knows the economy); installed by the game. Without one the tasks
-  // get empty rewards and a log line.
-  using TaskRewardSource = std::function<std::vector<UI::Task::TaskVisData>()>;
-  static void SetTaskRewardSource(TaskRewardSource source);
 
   TAVEL_FIELDS(taskTime, playRoundCount, taskList)
 };

@@ -1,21 +1,13 @@
 #include "game/dialogs/add_ball_row.h"
 
+#include "game/game_imports.h"
 #include "platform/engine/log.h"
 
 namespace UI::Game::Window {
 
-namespace {
-AddBallRowFactory& Factory() {
-  static AddBallRowFactory factory;
-  return factory;
-}
-}  // namespace
-
-void AddBallRows::SetFactory(AddBallRowFactory factory) { Factory() = std::move(factory); }
-
 std::unique_ptr<AddBallRow> AddBallRows::Create(gui::Component* row) {
-  if (Factory() && row) {
-    if (std::unique_ptr<AddBallRow> driver = Factory()(row)) return driver;
+  if (row) {
+    if (std::unique_ptr<AddBallRow> driver = Imports().CreateAddBallRow(row)) return driver;
     engine::Log::Warning("AddBallWindow: the row '{}' is not the multiplier row; it stands still", row->name());
   }
   return std::make_unique<StandInRow>(row);

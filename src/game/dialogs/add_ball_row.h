@@ -1,11 +1,11 @@
 #pragma once
 // The spinning row of multiplier cells in the extra-ball dialog, as the
 // dialog drives it. The row itself (the multiplier spin's RandomRow) lives
-// with the rewards, which build on the game, so the dialog reaches it
-// through this seam: the rewards install a factory at start-up
-// (AddBallRows::SetFactory(AddBallRows::DriverFor<RandomRow>())), and until
-// they do a stand-in shows the drawn value on the row's middle cell and
-// comes to rest a moment after it is told to stop.
+// with the rewards, which build on the game, so the dialog makes its driver
+// through the game's import table (CreateAddBallRow, which the rewards fill
+// with AddBallRows::DriverFor<RandomRow>()); until they do, a stand-in shows
+// the drawn value on the row's middle cell and comes to rest a moment after
+// it is told to stop.
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,8 +78,6 @@ class StandInRow : public AddBallRow {
 };
 
 namespace AddBallRows {
-// Installs the real row; an empty factory brings the stand-in back.
-void SetFactory(AddBallRowFactory factory);
 // The installed driver for row, else (or when it declines) the stand-in.
 std::unique_ptr<AddBallRow> Create(gui::Component* row);
 

@@ -5,7 +5,7 @@
 #include "data/records/data_mgr.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/dialog_text_constant.h"
-#include "game/dialogs/round_coupons.h"
+#include "game/game_imports.h"
 #include "game/util/fly_manager.h"
 #include "game/util/sound_util.h"
 #include "platform/engine/log.h"
@@ -61,7 +61,7 @@ void AddBallWindow::OnInit() {
   Center();
   SetModal(true);
   gui::Component* content = contentPane();
-  _showCount = RoundCoupons::GetFinalCouponAddCount();
+  _showCount = UI::Game::Imports().GetFinalCouponAddCount();
   if (gui::Transition* come = content->FindTransition("come")) {
     come->SetHook("OnContainerShow", [] { Util::SoundUtil::RandomWindowShowSpin(); });
     come->Play();
@@ -130,7 +130,7 @@ void AddBallWindow::OnPlayAdCallback() {
     SelectPage(contentPane(), "coupon_state", 0);
     gui::Root* root = gui::Root::Instance();
     const int coupons = _showCount;
-    Util::FlyManager::ShowFlyReward([coupons] { RoundCoupons::AddCoupon(coupons); },
+    Util::FlyManager::ShowFlyReward([coupons] { UI::Game::Imports().AddCoupon(coupons); },
                                     Constant::RewardType::RewardTypeCoupon, _headerNav.get(),
                                     UI::Main::Vector3{root->width() / 2, root->height() / 2, 0});
   }

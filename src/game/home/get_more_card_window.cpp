@@ -5,8 +5,8 @@
 #include "data/records/data_mgr.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/dialog_text_constant.h"
+#include "game/game_imports.h"
 #include "game/home/card_supply.h"
-#include "game/home/home_links.h"
 #include "game/home/home_page.h"
 #include "game/util/fly_manager.h"
 #include "platform/engine/log.h"
@@ -33,7 +33,7 @@ void SetCountVar(gui::Component* content, const char* name, int count) {
 }  // namespace
 
 GetMoreCardWindow::GetMoreCardWindow(std::string from, UI::Main::HeaderNavBar* navBar)
-    : _from(std::move(from)), _showCount(UI::Home::HomeLinks::GetCouponAddCount()), _navBar(navBar) {}
+    : _from(std::move(from)), _showCount(UI::Game::Imports().GetFinalCouponAddCount()), _navBar(navBar) {}
 
 void GetMoreCardWindow::OnInit() {
   auto pane = gui::Package::CreateObjectAs<gui::Component>("main", "getMoreCardsWindow");
@@ -108,7 +108,7 @@ void GetMoreCardWindow::OnPlayAdCallback() {
     const UI::Main::Vector3 centre{root->width() / 2, root->height() / 2, 0};
     Util::FlyManager::ShowFlyReward(
         [coupons, from, finish] {
-          UI::Home::HomeLinks::PayCoupon(coupons);
+          UI::Game::Imports().AddCoupon(coupons);
           if (finish) finish(from);
         },
         Constant::RewardType::RewardTypeCoupon, _navBar, centre);

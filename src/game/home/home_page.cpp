@@ -4,13 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "data/data_imports.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
+#include "game/game_imports.h"
 #include "game/home/count_down_window.h"
 #include "game/home/get_more_card_window.h"
-#include "game/home/home_links.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/header_nav_bar.h"
 #include "game/util/common_util.h"
@@ -126,16 +127,21 @@ void HomePage::AddEvent() {
 
   if (_iphoneBtn) {
     _iphoneBtn->onClick().Add([] {
-      HomeLinks::ShowPhonePuzzle();
+      UI::Game::Imports().OpenPhonePuzzleWindow();
       Sdk::SdkMgr::Instance().Statics512(Sdk::SdkConst::C_INDEX, "iphone");
     });
   }
-  if (_helpBtn) _helpBtn->onClick().Add([] { HomeLinks::ShowGameHelp(); });
+  if (_helpBtn) {
+    _helpBtn->onClick().Add(
+        [] { UI::Game::Imports().OpenGamInstructionsWindow(UI::Game::Window::RuleIndex::GAME_COMMON); });
+  }
+}
+
+void HomePage::Install() {
+  Data::Imports().GetMaxCardCount.Install([] { return static_cast<int32_t>(SMaxCardCount); });
 }
 
 void HomePage::InitData() {
-  // The record's own cap and daily refill follow this page's maximum.
-  Data::BingoData::SetMaxCardCountSource([] { return SMaxCardCount; });
   if (const Data::GameData* game = Data::DataMgr::Instance().Game)
     _cardCount = NormalizedCardCount(game->lastSelectCardCount);
   GetValueFromAbContent();
@@ -430,7 +436,7 @@ void HomePage::OnUpdate() {
   if (_second < 1.0f) return;
   _second -= 1.0f;
   gui::Ref<gui::Object> alert = _jumpAlert ? _jumpAlert->handle() : gui::Ref<gui::Object>();
-  HomeLinks::CheckJumpAlert(
+  UI::Game::Imports().OnJumpAlertCheck(
       isJumpReady, kJumpTag,
       [alert] {
         if (gui::Object* a = alert.get()) a->SetVisible(true);

@@ -39,6 +39,9 @@ class HomePage : public gui::Component {
 
   // The card maximum: 6 until "fun_bingo" content gives "card_max_num".
   static inline int SMaxCardCount = MaxCardCount;
+  // Makes SMaxCardCount the card record's maximum (its cap and daily
+  // refill), through the data's import table. Once at start-up.
+  static void Install();
   // The home page's top bar (child "n16"); null while there is no home page.
   static UI::Main::HeaderNavBar* navBar();
 

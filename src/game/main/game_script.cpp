@@ -11,15 +11,12 @@
 #include "framework/save_game.h"
 #include "framework/timer_manager.h"
 #include "framework/utils/utils.h"
+#include "game/game_imports.h"
 #include "game/home/home_page.h"
 #include "game/main/header_nav_bar.h"
 #include "game/main/scene_panel.h"
-#include "game/stubs/coupon_stub.h"
-#include "game/stubs/fission_stub.h"
-#include "game/stubs/game_page_stub.h"
-#include "game/stubs/rate_util_stub.h"
-#include "game/stubs/real_mgr_stub.h"
-#include "game/stubs/window_stubs.h"
+#include "game/round/game_page.h"
+#include "game/task/task_window.h"
 #include "game/util/common_util.h"
 #include "game/util/sound_util.h"
 #include "platform/engine/application.h"
@@ -45,6 +42,7 @@ constexpr const char* kHomeChild = "home";
 constexpr const char* kGameChild = "game";
 constexpr const char* kOutTransition = "out";
 constexpr uint8_t kModalAlpha = 179;  // 0.7 of 255
+constexpr const char* kRealTag = "RealReward";
 }  // namespace
 
 // ---------------------------------------------------------------- created
@@ -93,8 +91,8 @@ void GameScript::Start() {
   InitRealRewardButton();
   InitFissionButton();
 
-  Coupon::CouponUtil::Instance().Init();
-  Coupon::QuickQueueUtil::Instance().Init();
+  UI::Game::Imports().CouponUtilInit();
+  UI::Game::Imports().QuickQueueUtilInit();
 
   // The SDK reports the group through the main-thread queue; the behaviour
   // may be gone by then.
@@ -102,8 +100,8 @@ void GameScript::Start() {
   sdk.AddAbListener(Sdk::SdkConst::FUN_BINGO, Sdk::AbAction([self](bool) {
                       if (!self) return;
                       Sdk::DebugUtils::Log("Coupon Queue AddAbListener FUN_BINGO");
-                      Coupon::CouponUtil::Instance().Init();
-                      Coupon::QuickQueueUtil::Instance().Init();
+                      UI::Game::Imports().CouponUtilInit();
+                      UI::Game::Imports().QuickQueueUtilInit();
                     }));
 }
 
@@ -122,30 +120,31 @@ void GameScript::InitTaskButton() {
 }
 
 void GameScript::InitRealRewardButton() {
-  Real::RealMgr& real = Real::RealMgr::Instance();
-  real.CheckInit();
+  UI::Game::GameImports& imports = UI::Game::Imports();
+  imports.PrizeCheckInit();
   UI::Home::HomePage* home = _homePage.get();
   if (!home) return;
   auto* btn = home->GetChildAs<gui::Button>("btnRealReward");
   if (!btn) return;
   _realRewardBtn = btn->handleAs<gui::Button>();
   btn->onClick().Add([] {
-    if (Real::RealMgr::Instance().FuncController->IsActivityStarted())
-      Real::ui::OpenRealRewardMainWindow(1);
+    UI::Game::GameImports& prize = UI::Game::Imports();
+    if (prize.PrizeIsActivityStarted())
+      prize.OpenRealRewardMainWindow(1);
     else
-      Real::ui::OpenRealRewardPreviewWindow();
+      prize.OpenRealRewardPreviewWindow();
   });
   RefreshRealRewardButton();
-  real.AddListener(this, Real::RealEventType::OnFuncAbChanged, [this] {
-    const bool open = Real::RealMgr::Instance().FuncController->IsFunOpen();
-    Sdk::DebugUtils::Log("{}Get Ab Func Switch == {}", Real::RealMgr::Tag, open);
+  imports.PrizeAddListener(this, Real::RealEventType::OnFuncAbChanged, [this] {
+    const bool open = UI::Game::Imports().PrizeIsFunOpen();
+    Sdk::DebugUtils::Log("{}Get Ab Func Switch == {}", kRealTag, open);
     RefreshRealRewardButton();
   });
 }
 
 void GameScript::RefreshRealRewardButton() {
   if (gui::Button* btn = _realRewardBtn.get())
-    btn->SetVisible(Real::RealMgr::Instance().FuncController->IsFunOpen());
+    btn->SetVisible(UI::Game::Imports().PrizeIsFunOpen());
 }
 
 void GameScript::InitFissionButton() {
@@ -186,9 +185,8 @@ void GameScript::OnSecondTick() {
   UpdateTaskButtonState();
   CheckLuckyAB();
   CheckAuditMode();
-  Real::RealMgr::Instance().OnSecondTick();
-  AppSettings::Fission::FissionMgr::_isPlayGaming = page() == kGamePage;
-  AppSettings::Fission::FissionMgr::OnSecondTick();
+  UI::Game::Imports().PrizeOnSecondTick();
+  UI::Game::Imports().FissionSecondTick(page() == kGamePage);
 }
 
 void GameScript::UpdateTaskButtonState() {
@@ -282,7 +280,7 @@ void GameScript::ReturnHome(bool isFullAdShow) {
     arrive();
 }
 
-void GameScript::ShowRateIfNeed() { Util::RateUtil::ShowRate("game"); }
+void GameScript::ShowRateIfNeed() { UI::Game::Imports().ShowRate("game"); }
 
 UI::Game::GamePage* GameScript::gamePage() const {
   gui::Component* holder = _gameHolder.get();
@@ -321,7 +319,7 @@ void GameScript::OnApplicationPause(bool paused) {
 }
 
 void GameScript::OnApplicationQuit() {
-  Real::RealMgr::Instance().RemoveListener(this);
+  UI::Game::Imports().PrizeRemoveListener(this);
   Sdk::DebugUtils::Log("OnApplicationQuit:  保存数据");
   SaveRecords();
   // Sharing keeps no listener of ours while it is not built.
@@ -329,7 +327,7 @@ void GameScript::OnApplicationQuit() {
 
 void GameScript::OnDestroy() {
   // Nothing may fire into a destroyed behaviour.
-  Real::RealMgr::Instance().RemoveListener(this);
+  UI::Game::Imports().PrizeRemoveListener(this);
   if (Tavel::TimerManager::HasInstance()) Tavel::TimerManager::Instance()->CancelOwnerTimers(this);
   if (UI::Home::HomePage* home = _homePage.get()) home->OnGameStart = nullptr;
   if (UI::Game::GamePage* round = gamePage()) round->OnGameOverAction = nullptr;

@@ -7,10 +7,9 @@
 #include "data/records/data_mgr.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
-#include "game/stubs/window_stubs.h"
+#include "game/game_imports.h"
 #include "game/util/common_util.h"
 #include "platform/ui/root.h"
-#include "platform/ui/window.h"
 #include "sdk/debug_utils.h"
 #include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
@@ -126,12 +125,12 @@ void HeaderNavBar::OnLuckyABFunChange(const std::any&) {
 
 void HeaderNavBar::OnBalanceClick(const char* ebk1) {
   if (!Util::CommonUtil::isFunOpen()) return;
-  gui::MakeWindow<UI::Cashout::WithdrawWindow>()->WrapperShow();
+  UI::Game::Imports().OpenWithdrawWindow();
   Sdk::SdkMgr::Instance().Statics512(Sdk::SdkConst::C_INDEX, ebk1);
 }
 
 void HeaderNavBar::OnSettingClick() {
-  gui::MakeWindow<UI::Game::Window::SettingsWindow>()->WrapperShow();
+  UI::Game::Imports().OpenSettingsWindow();
   Sdk::SdkMgr::Instance().Statics512(Sdk::SdkConst::C_INDEX, "setting");
 }
 

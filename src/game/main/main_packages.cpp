@@ -7,10 +7,10 @@
 #include "game/home/home_page.h"
 #include "game/main/game_script.h"
 #include "game/main/header_nav_bar.h"
-#include "game/stubs/game_page_stub.h"
+#include "game/round/game_page.h"
+#include "game/round/round_bindings.h"
 #include "game/task/task_item.h"
 #include "game/task/task_status_btn.h"
-#include "game/task/task_value_generator.h"
 #include "platform/ui/package.h"
 
 namespace UI::Main {
@@ -27,15 +27,12 @@ void GameScript::RegisterPackages() {
   // The round's cards, grids and power-up bar ("ui://game/card",
   // "ui://game/cardGrid", "ui://game/gameItems") are bound here by the
   // round's screens.
-  UI::Stubs::EnsureRoundPackage();
+  UI::Game::BindRoundClasses();
 
   // 2
   AddPackage("task");
   Bind<UI::Task::TaskStatusBtn>(UI::Task::TaskStatusBtn::kURL);
   Bind<UI::Task::TaskItem>(UI::Task::TaskItem::kURL);
-  // The task record asks the daily tasks for each new day's rewards
-  // (before the records load in Start).
-  UI::Task::TaskValueGenerator::Install();
   // 3: "ui://iphone/puzzleRewardWindow", "ui://iphone/puzzleClaimWindow",
   // "ui://iphone/puzzleClaimWindowBig" with the phone puzzle.
   AddPackage("iphone");

@@ -6,6 +6,7 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "framework/timer_manager.h"
+#include "game/game_imports.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/header_nav_bar.h"
 #include "game/round/bingo_card.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
 #include "platform/ui/transition.h"
-#include "sdk/debug_utils.h"
 #include "sdk/sdk_mgr.h"
 
 namespace UI::Game {
@@ -73,8 +73,7 @@ void GamePage::OnConstructed() {
   if (_switchCom) _switchCom->onClick().Add([this] { OnSwitchClick(); }, this);
   if (gui::Object* test = FindChild("testBtn")) {
     test->SetVisible(Sdk::SdkMgr::Instance().NeedLog());
-    // The developer window comes with the test mode.
-    test->onClick().Add([] { Sdk::DebugUtils::Log("GamePage: test mode window not available"); }, this);
+    test->onClick().Add([] { Imports().OpenTestModeWindow(); }, this);
   }
   AddEvent();
 }

@@ -1,25 +1,15 @@
 #include "game/round/round_slot.h"
 
 #include "framework/timer_manager.h"
+#include "game/game_imports.h"
 #include "platform/engine/log.h"
 #include "sdk/debug_utils.h"
 
 namespace UI::Game {
 
-namespace {
-RoundSlotFactory& Factory() {
-  static RoundSlotFactory factory;
-  return factory;
-}
-}  // namespace
-
-void RoundSlots::SetFactory(RoundSlotFactory factory) { Factory() = std::move(factory); }
-
 std::unique_ptr<RoundSlot> RoundSlots::Create(const RoundSlotContext& context) {
-  if (Factory()) {
-    if (std::unique_ptr<RoundSlot> slot = Factory()(context)) return slot;
-    engine::Log::Error("GamePage: the slot machine factory made nothing; the round goes on without it");
-  }
+  if (std::unique_ptr<RoundSlot> slot = Imports().CreateRoundSlot(context)) return slot;
+  engine::Log::Error("GamePage: the slot machine factory made nothing; the round goes on without it");
   return std::make_unique<StandInSlot>(context);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The slot machine as the round page drives it. The machine itself (its
 // reels, reward draw and claim flow) lives with the rewards, which build on
-// the game, so the page reaches it through this seam: the rewards install
-// a factory at start-up, and until they do a stand-in closes the machine
-// again after a short pause with "resume", so a round never waits on a
-// machine that is not there.
+// the game, so the page makes it through the game's import table
+// (CreateRoundSlot); until the rewards fill that in, a stand-in closes the
+// machine again after a short pause with "resume", so a round never waits
+// on a machine that is not there.
 #include <functional>
 #include <memory>
 
@@ -42,11 +42,8 @@ struct RoundSlotContext {
   UI::Main::HeaderNavBar* navBar = nullptr;
 };
 
-using RoundSlotFactory = std::function<std::unique_ptr<RoundSlot>(const RoundSlotContext&)>;
-
 namespace RoundSlots {
-// Installs the real machine; an empty factory brings the stand-in back.
-void SetFactory(RoundSlotFactory factory);
+// The installed machine, or the stand-in when it makes none.
 std::unique_ptr<RoundSlot> Create(const RoundSlotContext& context);
 }  // namespace RoundSlots
 

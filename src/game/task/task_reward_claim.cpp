@@ -5,7 +5,7 @@
 #include "data/records/data_mgr.h"
 #include "data/records/reward_value.h"
 #include "framework/utils/utils.h"
-#include "game/stubs/rate_util_stub.h"
+#include "game/game_imports.h"
 #include "game/util/fly_manager.h"
 #include "game/util/sound_util.h"
 #include "game/util/vibrate_util.h"
@@ -17,11 +17,6 @@ namespace UI::Task {
 
 namespace {
 
-TaskRewardClaim::OverlayFactory& Factory() {
-  static TaskRewardClaim::OverlayFactory factory;
-  return factory;
-}
-
 constexpr const char* kRateReason = "task";
 
 // Without the overlay: the reward flies into the bar and is paid as it lands.
@@ -29,7 +24,7 @@ void PayDirectly(const TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar) {
   const bool dollars = meta.type == Constant::RewardType::RewardTypeCash;
   if (!dollars && meta.type != Constant::RewardType::RewardTypeGold) {
     engine::Log::Error("TaskRewardClaim: a task reward of type {} cannot be paid", static_cast<int>(meta.type));
-    Util::RateUtil::ShowRate(kRateReason);
+    UI::Game::Imports().ShowRate(kRateReason);
     return;
   }
   gui::Root* root = gui::Root::Instance();
@@ -43,19 +38,16 @@ void PayDirectly(const TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar) {
           Util::SoundUtil::Coin();
           TaskRewardClaim::AddGold(meta, 1);
         }
-        Util::RateUtil::ShowRate(kRateReason);
+        UI::Game::Imports().ShowRate(kRateReason);
       },
       meta.type, navBar, centre);
 }
 
 }  // namespace
 
-void TaskRewardClaim::SetOverlayFactory(OverlayFactory factory) { Factory() = std::move(factory); }
-
-bool TaskRewardClaim::HasOverlayFactory() { return static_cast<bool>(Factory()); }
-
 void TaskRewardClaim::Show(const TaskRewardMeta& meta, bool canMul, UI::Main::HeaderNavBar* navBar) {
-  if (canMul && Factory()) {
+  UI::Game::GameImports& imports = UI::Game::Imports();
+  if (canMul && imports.CreateTaskClaimOverlay.installed()) {
     // The overlay reports its end once; it may be gone by then.
     auto overlayRef = std::make_shared<gui::Ref<gui::Component>>();
     auto done = std::make_shared<bool>(false);
@@ -63,9 +55,9 @@ void TaskRewardClaim::Show(const TaskRewardMeta& meta, bool canMul, UI::Main::He
       if (*done) return;
       *done = true;
       Other::Utils::RemoveFromParent(overlayRef->get());
-      Util::RateUtil::ShowRate(kRateReason);
+      UI::Game::Imports().ShowRate(kRateReason);
     };
-    if (gui::Owned<gui::Component> overlay = Factory()(meta, navBar, onHide)) {
+    if (gui::Owned<gui::Component> overlay = imports.CreateTaskClaimOverlay(meta, navBar, onHide)) {
       gui::Root* root = gui::Root::Instance();
       overlay->SetXY(0, 0);
       overlay->SetSize(root->width(), root->height());
@@ -78,8 +70,8 @@ void TaskRewardClaim::Show(const TaskRewardMeta& meta, bool canMul, UI::Main::He
     }
     engine::Log::Error("TaskRewardClaim: the claim overlay could not be made; paying the task reward directly");
   }
-  // PAID HERE until the multiplier window's overlay is installed (and for
-  // rewards it does not take): the shown value, once.
+  // Paid here while no overlay is installed (and for rewards it does not
+  // take): the shown value, once.
   Sdk::DebugUtils::Log("TaskRewardClaim: paying {} directly", meta.value);
   PayDirectly(meta, navBar);
 }

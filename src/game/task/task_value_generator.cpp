@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "data/data_imports.h"
 #include "data/records/game_value_util.h"
-#include "data/records/task_data.h"
 #include "game/loading/loading_scene_util.h"
 #include "game/logic/reward_generator.h"
 #include "platform/engine/wall_clock.h"
@@ -86,6 +86,6 @@ std::vector<TaskVisData> TaskValueGenerator::Create() {
   return list;
 }
 
-void TaskValueGenerator::Install() { Data::TaskData::SetTaskRewardSource([] { return Create(); }); }
+void TaskValueGenerator::Install() { Data::Imports().CreateTaskRewards.Install([] { return Create(); }); }
 
 }  // namespace UI::Task

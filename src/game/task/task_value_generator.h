@@ -26,7 +26,8 @@ class TaskValueGenerator {
   // To the nearest integer, halves to the even neighbour; 0 outside int.
   static int ToWholeNumber(double value);
 
-  // Makes the task record ask this generator for each new task day.
+  // Makes the task record ask this generator for each new task day (the
+  // data's import table). Once at start-up.
   static void Install();
   // Tests: read the configuration again on next use.
   static void ResetConfig();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 std::string DayConfig::ToString() const {
   return fmt::format("id={}, openDay={}, value1={}, value2={}", id, openDay, value1, value2);
@@ -10,4 +10,4 @@ std::string DayConfig::ToString() const {
 
 std::string CountConfig::ToString() const { return fmt::format("value={} weight={}", value, weight); }
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

@@ -1,9 +1,9 @@
 #pragma once
-// The two small values of the coupon rules. (Namespace: see coupon_util.h.)
+// The two small values of the coupon rules.
 #include <cstdint>
 #include <string>
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 // The thresholds of one activity day: coupons always come while fewer than
 // value1 were ever added, with even odds below value2, never from value2 on.
@@ -33,4 +33,4 @@ class CountConfig {
   std::string ToString() const;
 };
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

@@ -7,7 +7,7 @@
 #include "rewards/coupon/coupon_util.h"
 #include "sdk/debug_utils.h"
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 namespace {
 template <typename Table>
@@ -77,4 +77,4 @@ int CouponGenerator::FinalCountOf(const DayConfig& day, int32_t couponCalCount,
   return 0;
 }
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

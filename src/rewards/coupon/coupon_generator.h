@@ -2,15 +2,14 @@
 // How many withdraw coupons a reward adds at this moment, from the activity
 // day's thresholds (CouponDayConfig) and the amount weights
 // (CouponAmountConfig) against the coupons ever added. Every random draw
-// goes through the one process-wide generator. (Namespace: see
-// coupon_util.h.)
+// goes through the one process-wide generator.
 #include <cstdint>
 #include <vector>
 
 #include "data/settings/cash_prize_tables.h"
 #include "rewards/coupon/coupon_configs.h"
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 class CouponGenerator {
  public:
@@ -33,4 +32,4 @@ class CouponGenerator {
                           const std::vector<AppSettings::CouponAmountConfigSetting>& rows);
 };
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

@@ -12,7 +12,7 @@
 #include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 namespace {
 constexpr int64_t kDayMs = 86400000;
@@ -96,4 +96,4 @@ std::string CouponUtil::SpanText(int64_t nowMs, int64_t endMs) {
                      Two(seconds % 60));
 }
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

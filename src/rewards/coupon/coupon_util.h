@@ -3,18 +3,12 @@
 // local calendar days of network time, fixed the first time it opens for
 // the player and kept for good. The activity stays open after its window
 // ends; only the cash-out screen asks whether the window has ended.
-//
-// The logging stand-ins that the main scene and the claim flow call today
-// (src/game/stubs/coupon_stub.h, src/rewards/slot/stand_ins/coupon_generator.h)
-// declare the same Coupon:: names until this module is wired in through the
-// game's import table. The inline namespace keeps the two apart at link
-// time; code still writes Coupon::CouponUtil.
 #include <cstdint>
 #include <string>
 
 #include "framework/singleton.h"
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 class CouponUtil : public Tavel::Singleton<CouponUtil> {
  public:
@@ -49,4 +43,4 @@ class CouponUtil : public Tavel::Singleton<CouponUtil> {
   static std::string SpanText(int64_t nowMs, int64_t endMs);
 };
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

@@ -6,7 +6,7 @@
 #include "sdk/debug_utils.h"
 #include "sdk/sdk_mgr.h"
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 bool EntryGate::Pass(const char* logTag) {
   Data::GameData* game = Data::DataMgr::Instance().Game;
@@ -27,4 +27,4 @@ bool EntryGate::Pass(const char* logTag) {
   return true;
 }
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

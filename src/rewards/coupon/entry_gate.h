@@ -1,9 +1,9 @@
 #pragma once
 // The gate both the coupon activity and the withdraw queue pass first: an
 // upgraded install stays out until it was once seen as new, and the earning
-// switch must be on. (Why the inline namespace: see coupon_util.h.)
+// switch must be on.
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 class EntryGate {
  public:
@@ -13,4 +13,4 @@ class EntryGate {
   static bool Pass(const char* logTag);
 };
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

@@ -8,7 +8,7 @@
 #include "rewards/coupon/quick_queue_util.h"
 #include "sdk/debug_utils.h"
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 namespace {
 constexpr double kDayMinutes = 1440;
@@ -72,4 +72,4 @@ int QueueGenerator::RankAt(int64_t nowMs, int64_t withdrawMs, int32_t queueRank0
   return static_cast<int>(std::floor(rank));
 }
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

@@ -1,15 +1,14 @@
 #pragma once
 // The queue position shown after a small withdraw: a straight line through
 // each day from the table's position of that day to the next day's, the
-// days counted in whole 1,440 minutes from the withdraw. (Namespace: see
-// coupon_util.h.)
+// days counted in whole 1,440 minutes from the withdraw.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "data/settings/cash_prize_tables.h"
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 class QueueGenerator {
  public:
@@ -30,4 +29,4 @@ class QueueGenerator {
   static std::optional<int> RankByDayOf(int day, bool quick, const std::vector<AppSettings::QueueConfigSetting>& rows);
 };
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

@@ -15,7 +15,7 @@
 #include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 namespace {
 bool HasSmallWithdraw(const Data::WithdrawData* withdraw) {
@@ -91,4 +91,4 @@ void QuickQueueUtil::OnJumpAlertCheck(bool isJumpReady, const std::string& logTA
   }
 }
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

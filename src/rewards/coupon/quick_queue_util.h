@@ -1,14 +1,14 @@
 #pragma once
 // The small-withdraw queue: whether it is open and which rank column of the
 // queue table applies, the small withdraw's time, and the once-a-second
-// cash-out reminder check. (Namespace: see coupon_util.h.)
+// cash-out reminder check.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "framework/singleton.h"
 
-namespace Coupon::inline Rules {
+namespace Coupon {
 
 class QuickQueueUtil : public Tavel::Singleton<QuickQueueUtil> {
  public:
@@ -40,4 +40,4 @@ class QuickQueueUtil : public Tavel::Singleton<QuickQueueUtil> {
   bool ShouldJump() const;
 };
 
-}  // namespace Coupon::inline Rules
+}  // namespace Coupon

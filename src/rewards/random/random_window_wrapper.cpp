@@ -8,6 +8,7 @@
 #include "framework/event_manager.h"
 #include "framework/timer_manager.h"
 #include "framework/tween/tween_creator.h"
+#include "game/game_imports.h"
 #include "game/logic/game_items_generator.h"
 #include "game/logic/guide_stage.h"
 #include "game/util/common_util.h"
@@ -22,7 +23,6 @@
 #include "rewards/random/random_rewards_window.h"
 #include "rewards/slot/slot_claim_kind.h"
 #include "rewards/slot/slot_reward_window.h"
-#include "rewards/slot/stand_ins/coupon_generator.h"
 #include "rewards/slot/stand_ins/iphone_fun_util.h"
 #include "sdk/debug_utils.h"
 #include "sdk/sdk_mgr.h"
@@ -80,7 +80,7 @@ void RandomWindowWrapper::OnConstructed() {
   const Data::GameData* game = Data::DataMgr::Instance().Game;
   const bool firstTutorialClaim = UI::Game::BingoGuideMgr::GetGuideStage() == UI::Game::GuideStage::GuideStageOne &&
                                   (!game || game->slotPlayedCount == 1);
-  _showCountValue = firstTutorialClaim ? 0 : Coupon::CouponGenerator::GetFinalCouponAddCount();
+  _showCountValue = firstTutorialClaim ? 0 : UI::Game::Imports().GetFinalCouponAddCount();
 
   if (_randomWindow) {
     _randomWindow->OnDollarBlast = [this] { OnDollarBlast(); };

@@ -1,8 +1,6 @@
 #include "rewards/slot/slot_machine_install.h"
 
-#include "game/dialogs/add_ball_row.h"
-#include "game/dialogs/round_coupons.h"
-#include "game/task/task_reward_claim.h"
+#include "game/game_imports.h"
 #include "platform/ui/package.h"
 #include "rewards/random/random_item.h"
 #include "rewards/random/random_rewards_window.h"
@@ -13,7 +11,6 @@
 #include "rewards/slot/slot_main.h"
 #include "rewards/slot/slot_reward_window.h"
 #include "rewards/slot/slot_round_slot.h"
-#include "rewards/slot/stand_ins/coupon_generator.h"
 
 namespace UI::Slot {
 
@@ -31,17 +28,14 @@ void BindSlotClasses() {
 
 void InstallSlotMachine() {
   BindSlotClasses();
-  UI::Game::RoundSlots::SetFactory(
+  UI::Game::GameImports& imports = UI::Game::Imports();
+  imports.CreateRoundSlot.Install(
       [](const UI::Game::RoundSlotContext& context) { return std::make_unique<SlotRoundSlot>(context); });
-
-  // The game module cannot link the rewards module (it is built on it), so
-  // the round dialogs and the task claims reach the multiplier row and
-  // window through these seams.
-  UI::Game::Window::AddBallRows::SetFactory(
-      UI::Game::Window::AddBallRows::DriverFor<UI::RandomWin::RandomRow>());
-  UI::Game::Window::RoundCoupons::Install([] { return Coupon::CouponGenerator::GetFinalCouponAddCount(); },
-                                          [](int n) { UI::RandomWin::RandomWindowWrapper::AddCoupon(n); });
-  UI::Task::TaskRewardClaim::SetOverlayFactory(
+  imports.CreateAddBallRow.Install(UI::Game::Window::AddBallRows::DriverFor<UI::RandomWin::RandomRow>());
+  // The claim flow credits every granted coupon; how many a reward grants
+  // stays the game's default (none) until the coupon activity fills it in.
+  imports.AddCoupon.Install([](int couponAddValue) { UI::RandomWin::RandomWindowWrapper::AddCoupon(couponAddValue); });
+  imports.CreateTaskClaimOverlay.Install(
       [](const UI::Task::TaskRewardMeta& m, UI::Main::HeaderNavBar* bar, std::function<void()> onHide) {
         auto w = gui::Package::CreateObjectAs<UI::RandomWin::RandomWindowWrapper>("random", "randomWindowWrapper");
         if (!w) return gui::Owned<gui::Component>();

@@ -4,6 +4,7 @@
 
 #include "data/records/data_mgr.h"
 #include "game/base/base_window.h"
+#include "game/game_imports.h"
 #include "game/util/common_util.h"
 #include "game/util/sound_util.h"
 #include "game/util/vibrate_util.h"
@@ -15,7 +16,6 @@
 #include "rewards/logic/slot_reward_generator.h"
 #include "rewards/slot/slot_claim_kind.h"
 #include "rewards/slot/slot_col.h"
-#include "rewards/slot/stand_ins/gam_instructions_window.h"
 #include "sdk/debug_utils.h"
 #include "sdk/sdk_mgr.h"
 
@@ -31,11 +31,8 @@ void SlotMain::OnConstructed() {
   if (notch > 0) content->SetY(content->y() + static_cast<float>(notch));
 
   if (auto* ins = content->GetChildAs<gui::Button>("InsBtn")) {
-    ins->onClick().Add([] {
-      auto* window = gui::MakeWindow<UI::Game::Window::GamInstructionsWindow>();
-      window->WrapperShow();
-      window->ScrollTo(UI::Game::Window::RuleIndex::GAME_SLOT);
-    }, this);
+    ins->onClick().Add(
+        [] { UI::Game::Imports().OpenGamInstructionsWindow(UI::Game::Window::RuleIndex::GAME_SLOT); }, this);
   }
   _col1 = content->GetChildAs<SlotCol>("slot_container/col1");
   _col2 = content->GetChildAs<SlotCol>("slot_container/col2");

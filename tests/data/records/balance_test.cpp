@@ -2,6 +2,7 @@
 // money that stops at its limit instead of wrapping.
 #include <limits>
 
+#include "data/data_imports.h"
 #include "data/records/records_fixture.h"
 
 using namespace Data;
@@ -117,7 +118,7 @@ TEST_F(BalanceTest, CardStock) {
   bingo.SetBingoCard(5);
   bingo.AddBingoCard(3);
   EXPECT_EQ(bingo.bingoCard, 6) << "capped at the home page's maximum";
-  BingoData::SetMaxCardCountSource([] { return 10; });
+  Data::Imports().GetMaxCardCount.Install([] { return 10; });
   bingo.AddBingoCard(3);
   EXPECT_EQ(bingo.bingoCard, 9);
   bingo.CostBingoCard(4);
@@ -133,7 +134,7 @@ TEST_F(BalanceTest, CardMaximumFromTheAbContent) {
     const char* content;
     int32_t expected;
   };
-  BingoData::SetMaxCardCountSource([] { return 6; });
+  Data::Imports().GetMaxCardCount.Install([] { return 6; });
   for (const Case& c : std::vector<Case>{{"", 6},
                                          {R"({"card_max_num":9})", 9},
                                          {R"({"card_max_num":"12"})", 12},

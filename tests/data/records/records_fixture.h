@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_imports.h"
 #include "data/data_test_support.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
@@ -70,8 +71,8 @@ class RecordsTest : public ::testing::Test {
     engine::Log::Capture(false);
     engine::Log::SetStderrEnabled(true);
     Sdk::proxy::SdkDefaultProxy::ClearAbContent();
-    Data::TaskData::SetTaskRewardSource(nullptr);
-    Data::BingoData::SetMaxCardCountSource(nullptr);
+    Data::Imports().CreateTaskRewards.Uninstall();
+    Data::Imports().GetMaxCardCount.Uninstall();
   }
 
   // A new run of the game on the stored data; onPhone: the Android
@@ -95,7 +96,7 @@ class RecordsTest : public ::testing::Test {
       engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
     }
     Sdk::SdkMgr::Instance().OnGameInit();
-    Data::TaskData::SetTaskRewardSource([] {
+    Data::Imports().CreateTaskRewards.Install([] {
       using Constant::RewardType;
       return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
                                                 {2000, true, RewardType::RewardTypeGold},

@@ -1,6 +1,7 @@
 // Daily tasks (renewal and progress) and the phone-puzzle pieces.
 #include <nlohmann/json.hpp>
 
+#include "data/data_imports.h"
 #include "data/records/records_fixture.h"
 
 using namespace Data;
@@ -115,7 +116,7 @@ TEST_F(TasksTest, NewTasks) {
   EXPECT_EQ(list[1].ToString(), "TaskDetail{index=1, ctlStatus=1, max=3, taskStatus=0, }");
   EXPECT_EQ(Tasks().ToString().rfind("TaskData{taskTime=2024-03-01taskList=TaskDetail{index=0,", 0), 0u);
   // Without a reward source the tasks still come, with empty rewards.
-  TaskData::SetTaskRewardSource(nullptr);
+  Data::Imports().CreateTaskRewards.Uninstall();
   Tasks().CreateNew();
   EXPECT_EQ(Tasks().taskList->size(), 4u);
   EXPECT_EQ((*Tasks().taskList)[0].taskVisData.showValue, 0);

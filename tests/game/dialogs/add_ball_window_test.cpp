@@ -7,6 +7,7 @@
 
 #include "data/records/data_mgr.h"
 #include "game/dialogs/dialog_fixture.h"
+#include "game/game_imports.h"
 #include "platform/engine/application.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
@@ -60,7 +61,8 @@ class AddBallWindowTest : public DialogTest {
   }
 
   AddBallWindow* Open(bool fakeRow = true) {
-    if (fakeRow) AddBallRows::SetFactory([](gui::Component*) { return std::make_unique<FakeRow>(); });
+    if (fakeRow)
+      UI::Game::Imports().CreateAddBallRow.Install([](gui::Component*) { return std::make_unique<FakeRow>(); });
     auto* window = gui::MakeWindow<AddBallWindow>(nullptr);
     window->OnClaim = [this](int n) { claims_.push_back(n); };
     window->WrapperShow();

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "data/records/data_mgr.h"
-#include "game/dialogs/add_ball_row.h"
+#include "game/game_imports.h"
 #include "platform/engine/log.h"
 #include "platform/render/frame.h"
 #include "platform/ui/object.h"
@@ -23,13 +23,13 @@ void DialogTest::SetUp() {
   bingo.isFirstFourCardMode = true;
   bingo.addBallCount = Data::BingoData::DefaultAddBallCount;
   ASSERT_TRUE(gui::Package::AddPackage("random"));
-  UI::Game::Window::AddBallRows::SetFactory(nullptr);
+  UI::Game::Imports().CreateAddBallRow.Uninstall();
   engine::Log::Capture(true);
 }
 
 void DialogTest::TearDown() {
   engine::Log::Capture(false);
-  UI::Game::Window::AddBallRows::SetFactory(nullptr);
+  UI::Game::Imports().CreateAddBallRow.Uninstall();
   roundui::RoundTest::TearDown();
 }
 

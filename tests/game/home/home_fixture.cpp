@@ -4,9 +4,8 @@
 
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
-#include "game/home/home_links.h"
+#include "game/game_imports.h"
 #include "game/logic/guide_stage.h"
-#include "game/task/task_reward_claim.h"
 #include "game/task/task_value_generator.h"
 #include "platform/engine/application.h"
 #include "platform/engine/wall_clock.h"
@@ -27,15 +26,13 @@ void VideoSdk::Load2ShowRewardAd(int, const Sdk::SdkStaticsBean*, Sdk::Action do
 
 void HomeTest::SetUp() {
   maintest::MainSceneTest::SetUp();
-  UI::Home::HomeLinks::Reset();
-  UI::Task::TaskRewardClaim::SetOverlayFactory(nullptr);
+  UI::Game::ResetImports();
   UI::Task::TaskValueGenerator::ResetConfig();
   clock_.SetTimeZone("UTC");
 }
 
 void HomeTest::TearDown() {
-  UI::Home::HomeLinks::Reset();
-  UI::Task::TaskRewardClaim::SetOverlayFactory(nullptr);
+  UI::Game::ResetImports();
   maintest::MainSceneTest::TearDown();
 }
 

@@ -8,10 +8,10 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "game/game_imports.h"
 #include "game/home/count_down_window.h"
 #include "game/home/get_more_card_window.h"
 #include "game/home/home_fixture.h"
-#include "game/home/home_links.h"
 #include "platform/engine/wall_clock.h"
 #include "platform/ui/root.h"
 #include "platform/ui/transition.h"
@@ -112,8 +112,8 @@ TEST_F(HomeTest, EveryClaimAsksForAVideoButOneWindowGrantsAndCompletesOnce) {
 
 TEST_F(HomeTest, CouponsGrantedWithTheCardsArePaidBeforeTheCompletion) {
   std::vector<std::string> order;
-  UI::Home::HomeLinks::CouponAddCount = [] { return 2; };
-  UI::Home::HomeLinks::AddCoupon = [&order](int n) { order.push_back("coupons " + std::to_string(n)); };
+  UI::Game::Imports().GetFinalCouponAddCount.Install([] { return 2; });
+  UI::Game::Imports().AddCoupon.Install([&order](int n) { order.push_back("coupons " + std::to_string(n)); });
   StartMain();
   Bingo().SetBingoCard(1);
   auto* window = gui::MakeWindow<GetMoreCardWindow>("summary", HomePage::navBar());
@@ -197,8 +197,12 @@ TEST_F(HomeTest, TheSelectorFollowsTheTutorialStage) {
 
 TEST_F(HomeTest, TheHelpAndPhoneButtonsOpenTheirPages) {
   int puzzles = 0, helps = 0;
-  UI::Home::HomeLinks::OpenPhonePuzzle = [&puzzles] { ++puzzles; };
-  UI::Home::HomeLinks::OpenGameHelp = [&helps] { ++helps; };
+  UI::Game::Window::RuleIndex section = UI::Game::Window::RuleIndex::REAL_SPIN;
+  UI::Game::Imports().OpenPhonePuzzleWindow.Install([&puzzles] { ++puzzles; });
+  UI::Game::Imports().OpenGamInstructionsWindow.Install([&](UI::Game::Window::RuleIndex ruleIndex) {
+    ++helps;
+    section = ruleIndex;
+  });
   StartMain();
   TakeLog();
   ASSERT_TRUE(Click("main/home/iphone_btn"));
@@ -206,6 +210,7 @@ TEST_F(HomeTest, TheHelpAndPhoneButtonsOpenTheirPages) {
   ASSERT_TRUE(Click("main/home/help_btn"));
   EXPECT_EQ(puzzles, 1);
   EXPECT_EQ(helps, 1);
+  EXPECT_EQ(section, UI::Game::Window::RuleIndex::GAME_COMMON) << "the help opens at the general rules";
 }
 
 TEST_F(HomeTest, ThePhoneButtonFollowsTheEarningSwitch) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_imports.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "data/settings/settings_manager.h"
@@ -79,7 +80,7 @@ class RoundLogicTest : public ::testing::Test {
     engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
     Sdk::SdkMgr::Instance().OnGameInit();
     SetAuditMode(false);
-    Data::TaskData::SetTaskRewardSource([] {
+    Data::Imports().CreateTaskRewards.Install([] {
       using Constant::RewardType;
       return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
                                                 {2000, true, RewardType::RewardTypeGold},
@@ -98,7 +99,7 @@ class RoundLogicTest : public ::testing::Test {
     Tavel::EventManager::RemoveAllListener();
     Data::DataMgr::ResetInstanceForTests();
     Data::GameDateMgr::ResetInstanceForTests();
-    Data::TaskData::SetTaskRewardSource(nullptr);
+    Data::Imports().CreateTaskRewards.Uninstall();
     Sdk::SdkMgr::Instance().Reset();
     Sdk::proxy::SdkDefaultProxy::ClearAbContent();
     engine::Engine::Reset();

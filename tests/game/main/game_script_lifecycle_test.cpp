@@ -9,7 +9,7 @@
 #include "framework/constant_event.h"
 #include "framework/save_game.h"
 #include "game/main/main_scene_fixture.h"
-#include "game/stubs/real_mgr_stub.h"
+#include "game/prize_stand_in.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/wall_clock.h"
@@ -148,7 +148,7 @@ TEST_F(MainSceneTest, QuitSavesEveryRecordWithoutPlayTimeOrEvent) {
   EXPECT_FALSE(prefs::PlayerPrefs::HasKey(Sdk::SdkTimeMgr::SDK_TIME_KEY)) << "play time is not stored at quit";
   // The prize module keeps no listener of the destroyed behaviour (one left
   // behind would run into freed memory, which the sanitizer build reports).
-  Real::RealMgr::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
+  UI::Game::PrizeStandIn::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 // page's "out" transition, a new round page per round, the way home.
 #include "data/records/data_mgr.h"
 #include "framework/constant_event.h"
+#include "game/game_imports.h"
 #include "game/home/home_page.h"
 #include "game/main/main_scene_fixture.h"
-#include "game/stubs/fission_stub.h"
-#include "game/stubs/game_page_stub.h"
-#include "game/stubs/rate_util_stub.h"
+#include "game/round/game_page.h"
 #include "platform/ui/transition.h"
+#include "support/game/rate_requests.h"
 
 namespace maintest {
 namespace {
@@ -17,6 +17,8 @@ using Data::DataMgr;
 using UI::Main::GameScript;
 
 TEST_F(MainSceneTest, PlaySwitchesToARoundPageAfterAQuarterSecond) {
+  bool isPlayGaming = false;
+  UI::Game::Imports().FissionSecondTick.Install([&isPlayGaming](bool playing) { isPlayGaming = playing; });
   StartMain();
   EventProbe starts(Event::OnGameStart);
   const int64_t startedBefore = DataMgr::Instance().Game->totalStartTime;
@@ -43,7 +45,7 @@ TEST_F(MainSceneTest, PlaySwitchesToARoundPageAfterAQuarterSecond) {
   EXPECT_FLOAT_EQ(round->width(), 720);
   EXPECT_FLOAT_EQ(round->height(), 1280);
   Run(1.0);
-  EXPECT_TRUE(AppSettings::Fission::FissionMgr::_isPlayGaming) << "the tick tells sharing a round is on";
+  EXPECT_TRUE(isPlayGaming) << "the tick tells sharing a round is on";
 }
 
 TEST_F(MainSceneTest, PlayingAgainReplacesTheRoundPageAfterAQuarterSecond) {
@@ -70,10 +72,11 @@ TEST_F(MainSceneTest, PlayingAgainReplacesTheRoundPageAfterAQuarterSecond) {
 }
 
 TEST_F(MainSceneTest, LeavingReturnsHomeOnlyAfterTheReversedTransition) {
+  testsupport::RateRequests rates;
   StartMain();
   ASSERT_TRUE(PressPlay());
   Run(0.3);
-  const int rateRequests = Util::RateUtil::requestCount();
+  const int rateRequests = rates.count();
   script()->gamePage()->ExitGame(0, 0, false);
 
   EXPECT_EQ(script()->page(), GameScript::kGamePage);
@@ -84,21 +87,23 @@ TEST_F(MainSceneTest, LeavingReturnsHomeOnlyAfterTheReversedTransition) {
   Run(0.2);
   EXPECT_EQ(script()->page(), GameScript::kHomePage);
   EXPECT_EQ(script()->gameHolder()->numChildren(), 0);
-  EXPECT_EQ(Util::RateUtil::requestCount(), rateRequests + 1) << "the rating prompt is considered";
+  EXPECT_EQ(rates.count(), rateRequests + 1) << "the rating prompt is considered";
+  EXPECT_EQ(rates.lastWhere(), "game");
   // The home page is back in full.
   EXPECT_FLOAT_EQ(Find("main/home/play_btn")->alpha(), 1.0f);
   EXPECT_FLOAT_EQ(Find("main/home/play_btn")->y(), 910.0f);
 }
 
 TEST_F(MainSceneTest, LeavingAfterAFullScreenAdSkipsTheRatingPrompt) {
+  testsupport::RateRequests rates;
   StartMain();
   ASSERT_TRUE(PressPlay());
   Run(0.3);
-  const int rateRequests = Util::RateUtil::requestCount();
+  const int rateRequests = rates.count();
   script()->gamePage()->ExitGame(0, 0, true);
   Run(0.4);
   EXPECT_EQ(script()->page(), GameScript::kHomePage);
-  EXPECT_EQ(Util::RateUtil::requestCount(), rateRequests);
+  EXPECT_EQ(rates.count(), rateRequests);
 }
 
 // The stand-in round page counts its updates; the real page drives its slot

@@ -7,8 +7,8 @@
 #include "game/home/home_page.h"
 #include "game/main/header_nav_bar.h"
 #include "game/main/main_scene_fixture.h"
-#include "game/stubs/game_page_stub.h"
-#include "game/stubs/real_mgr_stub.h"
+#include "game/prize_stand_in.h"
+#include "game/round/game_page.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/config.h"
@@ -58,11 +58,11 @@ TEST_F(MainSceneTest, EveryMainPackageItemBuildsWithEveryChildTheCodeFinds) {
 
 TEST_F(MainSceneTest, PrizeButtonStaysHiddenWhileThePrizeSwitchIsOff) {
   StartMain();
-  EXPECT_TRUE(Real::RealMgr::Instance().isInit());
+  EXPECT_TRUE(UI::Game::PrizeStandIn::Instance().isInit());
   EXPECT_FALSE(Find("main/home/btnRealReward")->IsShown());
   Find("main/home/btnRealReward")->SetVisible(true);
   // The module's switch event makes the scene read the switch again.
-  Real::RealMgr::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
+  UI::Game::PrizeStandIn::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
   EXPECT_FALSE(Find("main/home/btnRealReward")->IsShown());
 }
 

@@ -1,15 +1,15 @@
 // The one-second tick: its cadence whatever the frame step, at most one a
 // frame with the rest carried over, and the order of its steps.
 #include <cmath>
+#include <optional>
 
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "framework/constant_event.h"
 #include "framework/sound_manager.h"
+#include "game/game_imports.h"
 #include "game/home/home_page.h"
 #include "game/main/main_scene_fixture.h"
-#include "game/stubs/fission_stub.h"
-#include "game/stubs/real_mgr_stub.h"
 #include "platform/engine/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/controller.h"
@@ -111,10 +111,10 @@ TEST_F(MainSceneTest, ALongFrameTicksOnceAndCarriesTheRest) {
 TEST_F(MainSceneTest, TickStepsRunInOrder) {
   StartMain();
   // A claimable task, audit mode on at start (no A/B content on the
-  // desktop), and a sharing flag that the tick must set last.
+  // desktop), and sharing, which the tick must tell last.
   Data::DataMgr::Instance().TaskData->Check();
   (*Data::DataMgr::Instance().TaskData->taskList)[0].taskStatus = Data::TaskData::CLAIM;
-  AppSettings::Fission::FissionMgr::_isPlayGaming = true;
+  std::optional<bool> sharingPlayGaming;
   auto* taskBtn = dynamic_cast<gui::Button*>(Find("main/home/task_btn"));
   ASSERT_NE(taskBtn, nullptr);
   gui::Controller* botStatus = taskBtn->GetController("botStatus");
@@ -132,16 +132,20 @@ TEST_F(MainSceneTest, TickStepsRunInOrder) {
     EXPECT_EQ(botStatus->selectedIndex(), 1) << "the task button came before";
   });
   int realTicks = 0;
-  Real::RealMgr::Instance().AddListener(this, Real::RealEventType::OnSecondTick, [&] {
+  UI::Game::Imports().PrizeAddListener(this, Real::RealEventType::OnSecondTick, [&] {
     ++realTicks;
     order.push_back("RealMgr");
-    EXPECT_TRUE(AppSettings::Fission::FissionMgr::_isPlayGaming) << "sharing comes last";
+    EXPECT_FALSE(sharingPlayGaming.has_value()) << "sharing comes last";
+  });
+  UI::Game::Imports().FissionSecondTick.Install([&](bool isPlayGaming) {
+    order.push_back("Fission");
+    sharingPlayGaming = isPlayGaming;
   });
 
   ASSERT_TRUE(clock_.RunUntil([&] { return second.count() > 0; }, 1.5));
-  EXPECT_EQ(order, (std::vector<std::string>{"OnSecondTick", "OnAuditModeABFunChange", "RealMgr"}));
-  EXPECT_FALSE(AppSettings::Fission::FissionMgr::_isPlayGaming) << "home page: no round being played";
-  Real::RealMgr::Instance().RemoveListener(this);
+  EXPECT_EQ(order, (std::vector<std::string>{"OnSecondTick", "OnAuditModeABFunChange", "RealMgr", "Fission"}));
+  EXPECT_EQ(sharingPlayGaming, false) << "home page: no round being played";
+  UI::Game::Imports().PrizeRemoveListener(this);
 }
 
 TEST_F(MainSceneTest, AuditModeChangeIsRaisedOnTheFirstTickThenOnlyOnChange) {

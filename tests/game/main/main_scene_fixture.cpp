@@ -5,14 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/data_imports.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "data/settings/settings_manager.h"
+#include "game/game_imports.h"
 #include "game/home/home_page.h"
 #include "game/logic/audit_mode_source.h"
 #include "game/main/main_scene.h"
-#include "game/stubs/fission_stub.h"
-#include "game/stubs/real_mgr_stub.h"
+#include "game/task/task_value_generator.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -50,7 +51,6 @@ void MainSceneTest::TearDown() {
 void MainSceneTest::StartEngine(bool onPhone) {
   ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
   UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
-  AppSettings::Fission::FissionMgr::_isPlayGaming = false;
   Sdk::SdkMgr::Instance().Reset();
   if (onPhone) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
@@ -69,8 +69,8 @@ void MainSceneTest::StopEngine() {
   Tavel::EventManager::RemoveAllListener();
   Data::DataMgr::ResetInstanceForTests();
   Data::GameDateMgr::ResetInstanceForTests();
-  Real::RealMgr::ResetInstanceForTests();
-  Data::BingoData::SetMaxCardCountSource(nullptr);
+  UI::Game::ResetImports();
+  Data::ResetImports();
   UI::Game::AuditModeSource::Set(nullptr);
   Sdk::SdkMgr::Instance().Reset();
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
@@ -85,6 +85,9 @@ void MainSceneTest::Restart(bool onPhone) {
 }
 
 void MainSceneTest::StartMain() {
+  // What the app installs for the records before the main scene.
+  UI::Task::TaskValueGenerator::Install();
+  UI::Home::HomePage::Install();
   UI::Main::RegisterMainScene();
   engine::SceneManager::LoadScene(UI::Main::kMainSceneName);
   clock_.Step();  // the switch happens at the end of this frame

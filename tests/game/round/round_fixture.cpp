@@ -11,6 +11,7 @@
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/base_dialog_ui.h"
 #include "game/base/base_dialog_ui2.h"
+#include "game/game_imports.h"
 #include "game/logic/audit_mode_source.h"
 #include "game/logic/card_number_generator.h"
 #include "game/logic/game_items_generator.h"
@@ -48,7 +49,7 @@ void ResetRoundStatics() {
   UI::Game::RewardGenerator::ResetStatics();
   UI::Game::CardNumberGenerator::MoreCardWightNums.clear();
   UI::Game::GameItemsGenerator::_testItemId = 0;
-  UI::Game::RoundSlots::SetFactory(nullptr);
+  UI::Game::Imports().CreateRoundSlot.Uninstall();
 }
 }  // namespace
 

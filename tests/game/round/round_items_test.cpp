@@ -3,6 +3,7 @@
 // bingo; each power-up holds the draw until every grid has shown it; a
 // dollar power-up won on the slot machine also ends the bingo's hold.
 #include "framework/constant_event.h"
+#include "game/game_imports.h"
 #include "game/logic/game_items_generator.h"
 #include "game/round/round_fixture.h"
 #include "platform/engine/time.h"
@@ -203,7 +204,7 @@ class DollarPowerUpSlot : public UI::Game::RoundSlot {
 };
 
 TEST_F(RoundItemsTest, ADollarPowerUpFromTheSlotMachineEndsTheBingosHold) {
-  UI::Game::RoundSlots::SetFactory(
+  UI::Game::Imports().CreateRoundSlot.Install(
       [](const UI::Game::RoundSlotContext& c) { return std::make_unique<DollarPowerUpSlot>(c); });
   EventLog ends(Event::OnGameItemEnd), slotFinishes(Event::OnSlotFinish);
   ASSERT_NE(StartRound(1), nullptr);

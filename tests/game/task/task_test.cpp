@@ -7,9 +7,9 @@
 
 #include "data/records/data_mgr.h"
 #include "framework/save_game.h"
+#include "game/game_imports.h"
 #include "game/home/home_fixture.h"
 #include "game/loading/loading_scene_util.h"
-#include "game/stubs/rate_util_stub.h"
 #include "game/task/task_item.h"
 #include "game/task/task_progress.h"
 #include "game/task/task_reward_claim.h"
@@ -22,6 +22,7 @@
 #include "platform/ui/loader.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
+#include "support/game/rate_requests.h"
 
 namespace hometest {
 namespace {
@@ -29,7 +30,6 @@ namespace {
 using Data::DataMgr;
 using Data::TaskData;
 using UI::Task::TaskProgress;
-using UI::Task::TaskRewardClaim;
 using UI::Task::TaskRewardMeta;
 using UI::Task::TaskValueGenerator;
 
@@ -183,9 +183,10 @@ TEST_F(TaskTest, TheTaskButtonShowsWhenAClaimIsWaiting) {
 TEST_F(TaskTest, AClaimGoesThroughTheOverlayAndIsSavedAtOnce) {
   AuditModeOff();
   prefs::PlayerPrefs::SetString(Util::LoadingSceneUtil::KEY_NEWBIE_DATE, Today());
+  testsupport::RateRequests rateRequests;
   std::vector<TaskRewardMeta> metas;
   std::function<void()> hideOverlay;
-  TaskRewardClaim::SetOverlayFactory(
+  UI::Game::Imports().CreateTaskClaimOverlay.Install(
       [&](const TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar, std::function<void()> onHide) {
         EXPECT_NE(navBar, nullptr);
         metas.push_back(meta);
@@ -218,30 +219,31 @@ TEST_F(TaskTest, AClaimGoesThroughTheOverlayAndIsSavedAtOnce) {
   ASSERT_TRUE(ClickStatus(1));
   EXPECT_EQ(metas.size(), 1u);
 
-  const int rates = Util::RateUtil::requestCount();
-  Util::RateUtil::ShowRate("game");  // a request of another kind just before
+  const int rates = rateRequests.count();
+  UI::Game::Imports().ShowRate("game");  // a request of another kind just before
   hideOverlay();
   hideOverlay();
-  EXPECT_EQ(Util::RateUtil::requestCount(), rates + 2) << "the claim's close asks once";
-  EXPECT_EQ(Util::RateUtil::lastWhere(), "task");
+  EXPECT_EQ(rateRequests.count(), rates + 2) << "the claim's close asks once";
+  EXPECT_EQ(rateRequests.lastWhere(), "task");
   EXPECT_EQ(gui::Root::Instance()->FindChild("randomWindowWrapper"), nullptr);
 }
 
 TEST_F(TaskTest, WithoutTheOverlayTheRewardIsPaidDirectlyOnce) {
   AuditModeOff();
   prefs::PlayerPrefs::SetString(Util::LoadingSceneUtil::KEY_NEWBIE_DATE, Today());
+  testsupport::RateRequests rateRequests;
   StartMain();
   FinishRounds(1);
   const int64_t goldBefore = DataMgr::Instance().Reward->gold;
-  Util::RateUtil::ShowRate("game");  // a request of another kind just before
-  const int rates = Util::RateUtil::requestCount();
+  UI::Game::Imports().ShowRate("game");  // a request of another kind just before
+  const int rates = rateRequests.count();
   ASSERT_TRUE(ClickStatus(0));
   ASSERT_TRUE(ClickStatus(0));
   HomeShot("task_claimed");
   Run(3);
   EXPECT_EQ(DataMgr::Instance().Reward->gold, goldBefore + 1000);
-  EXPECT_EQ(Util::RateUtil::requestCount(), rates + 1);
-  EXPECT_EQ(Util::RateUtil::lastWhere(), "task");
+  EXPECT_EQ(rateRequests.count(), rates + 1);
+  EXPECT_EQ(rateRequests.lastWhere(), "task");
   EXPECT_EQ(OpenRow(0)->statusBtn()->GetController("taskStatus")->selectedIndex(), TaskData::DONE);
 }
 
@@ -262,10 +264,11 @@ TEST_F(TaskTest, UnfinishedAndClaimedTasksPayNothing) {
 
 TEST_F(TaskTest, AuditModeShowsAndPaysTen) {
   std::vector<TaskRewardMeta> metas;
-  TaskRewardClaim::SetOverlayFactory([&](const TaskRewardMeta& meta, UI::Main::HeaderNavBar*, std::function<void()>) {
-    metas.push_back(meta);
-    return gui::MakeObject<gui::Component>();
-  });
+  UI::Game::Imports().CreateTaskClaimOverlay.Install(
+      [&](const TaskRewardMeta& meta, UI::Main::HeaderNavBar*, std::function<void()>) {
+        metas.push_back(meta);
+        return gui::MakeObject<gui::Component>();
+      });
   StartMain();  // the desktop SDK without A/B content: audit mode
   FinishRounds(1);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(OpenRow(i)->GetChildAs<gui::TextField>("reward_text")->text(), "+10");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/records/data_mgr.h"
+#include "game/game_imports.h"
 #include "game/task/task_reward_claim.h"
 #include "platform/ui/test_driver.h"
 #include "rewards/logic/multiplier_target.h"
@@ -19,7 +20,7 @@ namespace slotui {
 namespace {
 
 TEST_F(SlotTest, ATaskClaimGoesThroughTheMultiplierWindowAndPaysOnce) {
-  ASSERT_TRUE(UI::Task::TaskRewardClaim::HasOverlayFactory());
+  ASSERT_TRUE(UI::Game::Imports().CreateTaskClaimOverlay.installed());
   Data::RewardData* reward = Data::DataMgr::Instance().Reward;
   const int64_t before = reward->gold;
   UI::Task::TaskRewardMeta meta;

@@ -15,8 +15,6 @@
 #include "game/logic/audit_mode_source.h"
 #include "game/main/header_nav_bar.h"
 #include "game/round/round_bindings.h"
-#include "game/round/round_slot.h"
-#include "game/stubs/real_mgr_stub.h"
 #include "game/util/common_util.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
@@ -120,7 +118,6 @@ void SlotTest::StopEngine() {
   machine_ = {};
   navBar_ = {};
   testsupport::TearDownGameWorld();
-  UI::Game::RoundSlots::SetFactory(nullptr);
   UI::Slot::SlotRewardGenerator::ResetStatics();
 }
 

@@ -2,17 +2,17 @@
 
 #include <vector>
 
+#include "data/data_imports.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
-#include "data/records/task_data.h"
 #include "data/settings/settings_manager.h"
 #include "framework/event_manager.h"
 #include "game/logic/audit_mode_source.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/base_dialog_ui.h"
 #include "game/base/base_dialog_ui2.h"
+#include "game/game_imports.h"
 #include "game/main/header_nav_bar.h"
-#include "game/stubs/real_mgr_stub.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -42,7 +42,8 @@ bool ResetGameWorld(const std::filesystem::path& prefsFile) {
   Tavel::EventManager::RemoveAllListener();
   Data::DataMgr::ResetInstanceForTests();
   Data::GameDateMgr::ResetInstanceForTests();
-  Real::RealMgr::ResetInstanceForTests();
+  UI::Game::ResetImports();
+  Data::ResetImports();
   return prefs::PlayerPrefs::Open(prefsFile);
 }
 
@@ -53,8 +54,8 @@ void TearDownGameWorld() {
   UI::Game::AuditModeSource::Set(nullptr);
   Data::DataMgr::ResetInstanceForTests();
   Data::GameDateMgr::ResetInstanceForTests();
-  Real::RealMgr::ResetInstanceForTests();
-  Data::TaskData::SetTaskRewardSource(nullptr);
+  UI::Game::ResetImports();
+  Data::ResetImports();
   Sdk::SdkMgr::Instance().Reset();
   Sdk::proxy::SdkDefaultProxy::ClearAbContent();
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
@@ -64,7 +65,7 @@ void TearDownGameWorld() {
 }
 
 void UseFixedTaskRewards() {
-  Data::TaskData::SetTaskRewardSource([] {
+  Data::Imports().CreateTaskRewards.Install([] {
     using Constant::RewardType;
     return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
                                               {2000, true, RewardType::RewardTypeGold},

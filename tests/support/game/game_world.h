@@ -7,13 +7,14 @@ namespace testsupport {
 
 // A clean engine with the UI toolkit and tweens installed, the shipped
 // assets and generated sounds as resources, the theme, no table or record
-// loaded, no listener on the event bus, and the real preferences at
-// prefsFile. False when the database cannot be opened.
+// loaded, no listener on the event bus, the game's and the records' import
+// tables at their defaults, and the real preferences at prefsFile. False
+// when the database cannot be opened.
 bool ResetGameWorld(const std::filesystem::path& prefsFile);
 
 // Undoes ResetGameWorld and what the fixtures install on top of it: UI,
-// tweens, listeners, records, hooks, the SDK and its A/B content, tables,
-// and closes the preferences.
+// tweens, listeners, records, the import tables, the SDK and its A/B
+// content, tables, and closes the preferences.
 void TearDownGameWorld();
 
 // Every daily task pays a fixed number of coins (1000, 2000, 5000, 10000).

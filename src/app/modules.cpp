@@ -1,0 +1,18 @@
+#include "app/modules.h"
+
+#include "game/home/home_page.h"
+#include "game/task/task_value_generator.h"
+#include "rewards/slot/slot_machine_install.h"
+
+namespace app {
+
+void InstallModules() {
+  // The records' imports: each new task day's rewards, the card maximum.
+  UI::Task::TaskValueGenerator::Install();
+  UI::Home::HomePage::Install();
+  // The game's imports from the rewards: the rounds' slot machine, the
+  // multiplier row, the task claim overlay and the coupon payment.
+  UI::Slot::InstallSlotMachine();
+}
+
+}  // namespace app

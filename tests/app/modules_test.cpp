@@ -1,0 +1,89 @@
+// The game binary's start-up installs every module that exists into the
+// import tables of the game and the records; what no module offers yet
+// keeps its default.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/scenes.h"
+#include "data/data_imports.h"
+#include "game/game_imports.h"
+#include "game/home/home_page.h"
+#include "platform/ui/package.h"
+#include "rewards/random/random_window_wrapper.h"
+#include "rewards/slot/slot_round_slot.h"
+#include "support/game/bare_game_test.h"
+
+namespace {
+
+// The game's imports whose modules are not built yet: their defaults stand
+// in. A module that lands fills its entries and leaves this list.
+const std::set<std::string> kAwaitingTheirModule = {
+    // the coupon activity and the withdraw queue
+    "GetFinalCouponAddCount", "OnJumpAlertCheck", "CouponUtilInit", "QuickQueueUtilInit",
+    // the prize module
+    "PrizeCheckInit", "PrizeOnSecondTick", "PrizeAddListener", "PrizeRemoveListener", "PrizeIsFunOpen",
+    "PrizeIsActivityStarted", "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow",
+    // the windows still to come, the rating prompt, test mode, sharing
+    "OpenWithdrawWindow", "OpenPhonePuzzleWindow", "OpenSettingsWindow", "OpenGamInstructionsWindow",
+    "OpenTestModeWindow", "ShowRate", "FissionSecondTick"};
+
+// The bare world with the packages the installed modules build from.
+class ModulesTest : public testsupport::BareGameTest {
+ protected:
+  void SetUp() override {
+    BareGameTest::SetUp();
+    for (const char* pkg : {"base", "main", "slot", "random"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;
+  }
+  void TearDown() override {
+    UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
+    BareGameTest::TearDown();
+  }
+};
+
+TEST_F(ModulesTest, TheStartUpPathFillsEveryImportThatHasItsModule) {
+  for (const Tavel::ImportEntryBase* e : UI::Game::Imports().entries) ASSERT_FALSE(e->installed()) << e->name();
+  for (const Tavel::ImportEntryBase* e : Data::Imports().entries) ASSERT_FALSE(e->installed()) << e->name();
+
+  app::RegisterScenes();  // what the binary runs before its first scene
+
+  for (const Tavel::ImportEntryBase* e : UI::Game::Imports().entries) {
+    const bool awaiting = kAwaitingTheirModule.count(e->name()) != 0;
+    EXPECT_EQ(e->installed(), !awaiting) << e->name();
+  }
+  for (const Tavel::ImportEntryBase* e : Data::Imports().entries) EXPECT_TRUE(e->installed()) << e->name();
+  for (const std::string& name : kAwaitingTheirModule) {
+    bool listed = false;
+    for (const Tavel::ImportEntryBase* e : UI::Game::Imports().entries) listed = listed || name == e->name();
+    EXPECT_TRUE(listed) << name << " is no entry of the table";
+  }
+}
+
+TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {
+  app::RegisterScenes();
+  UI::Game::GameImports& game = UI::Game::Imports();
+
+  std::unique_ptr<UI::Game::RoundSlot> slot = game.CreateRoundSlot(UI::Game::RoundSlotContext{});
+  EXPECT_NE(dynamic_cast<UI::Slot::SlotRoundSlot*>(slot.get()), nullptr) << "the slot machine";
+
+  auto notARow = gui::MakeObject<gui::Component>();
+  EXPECT_EQ(game.CreateAddBallRow(notARow.get()), nullptr) << "the multiplier row's driver declines other rows";
+
+  UI::Task::TaskRewardMeta meta;
+  meta.value = 300;
+  gui::Owned<gui::Component> overlay = game.CreateTaskClaimOverlay(meta, nullptr, [] {});
+  EXPECT_NE(dynamic_cast<UI::RandomWin::RandomWindowWrapper*>(overlay.get()), nullptr) << "the claim overlay";
+  overlay.reset();
+
+  TakeLog();
+  game.AddCoupon(2);
+  EXPECT_NE(TakeLog().find("RandomWindowWrapper AddCoupon: 2"), std::string::npos)
+      << "the claim flow's payment";
+
+  UI::Home::HomePage::SMaxCardCount = 9;
+  EXPECT_EQ(Data::Imports().GetMaxCardCount(), 9) << "the home page's maximum";
+  EXPECT_EQ(Data::Imports().CreateTaskRewards().size(), 4u) << "the daily tasks' values";
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The game's import table in a bare world (no module installed): every
+// entry answers with its default, the stand-ins' log lines and answers.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/records/data_mgr.h"
+#include "data/records/game_reward_mgr.h"
+#include "game/game_imports.h"
+#include "game/prize_stand_in.h"
+#include "platform/ui/root.h"
+#include "platform/ui/text_field.h"
+#include "support/game/bare_game_test.h"
+
+namespace {
+
+using UI::Game::GameImports;
+using UI::Game::Imports;
+using UI::Game::PrizeStandIn;
+using UI::Game::Window::RuleIndex;
+
+using GameImportsTest = testsupport::BareGameTest;
+
+TEST_F(GameImportsTest, NothingIsInstalledInABareWorld) {
+  const GameImports& imports = Imports();
+  EXPECT_EQ(imports.entries.size(), 23u) << "every entry of the table is listed";
+  for (const Tavel::ImportEntryBase* entry : imports.entries) EXPECT_FALSE(entry->installed()) << entry->name();
+}
+
+TEST_F(GameImportsTest, EachMissingModuleLogsItsLineAndShowsNothing) {
+  GameImports& imports = Imports();
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {"coupon set-up", [&] { imports.CouponUtilInit(); }, "CouponUtil stand-in: Init (coupons not built yet)"},
+      {"queue set-up", [&] { imports.QuickQueueUtilInit(); },
+       "QuickQueueUtil stand-in: Init (withdraw queue not built yet)"},
+      {"prize set-up", [&] { imports.PrizeCheckInit(); }, "RealReward stand-in: prize module not built yet, switch off"},
+      {"prize window", [&] { imports.OpenRealRewardMainWindow(1); },
+       "RealReward stand-in: main prize window (open type 1) not built yet"},
+      {"prize preview", [&] { imports.OpenRealRewardPreviewWindow(); },
+       "RealReward stand-in: prize preview window not built yet"},
+      {"cash-out", [&] { imports.OpenWithdrawWindow(); }, "WithdrawWindow stand-in: not built yet"},
+      {"phone puzzle", [&] { imports.OpenPhonePuzzleWindow(); }, "HomePage: the phone puzzle is not installed"},
+      {"settings", [&] { imports.OpenSettingsWindow(); }, "SettingsWindow stand-in: not built yet"},
+      {"help", [&] { imports.OpenGamInstructionsWindow(RuleIndex::GAME_SLOT); },
+       "GamInstructionsWindow stand-in: not built yet (section 2)"},
+      {"test mode", [&] { imports.OpenTestModeWindow(); }, "GamePage: test mode window not available"},
+      {"rating", [&] { imports.ShowRate("task"); }, "RateUtil stand-in: ShowRate(task) - rating prompt not built yet"},
+  };
+  const int rootChildren = gui::Root::Instance()->numChildren();
+  for (const Case& c : cases) {
+    TakeLog();
+    c.call();
+    clock_.Step();
+    const std::string log = TakeLog();
+    EXPECT_NE(log.find(c.line), std::string::npos) << c.what << ": " << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << c.what << ": " << log;
+    EXPECT_EQ(gui::Root::Instance()->numChildren(), rootChildren) << c.what << ": nothing shows";
+  }
+  // The prize set-up logs once.
+  imports.PrizeCheckInit();
+  EXPECT_EQ(TakeLog().find("prize module not built yet"), std::string::npos);
+}
+
+TEST_F(GameImportsTest, TheAnswersOfTheMissingModules) {
+  GameImports& imports = Imports();
+  EXPECT_EQ(imports.GetFinalCouponAddCount(), 0) << "no coupons";
+  EXPECT_FALSE(imports.PrizeIsFunOpen()) << "the prize switch is off";
+  EXPECT_FALSE(imports.PrizeIsActivityStarted());
+  int shows = 0, hides = 0;
+  imports.OnJumpAlertCheck(true, "HomePage Jump", [&] { ++shows; }, [&] { ++hides; });
+  EXPECT_EQ(shows + hides, 0) << "no cash-out reminder either way";
+  UI::Task::TaskRewardMeta meta;
+  bool hidden = false;
+  EXPECT_EQ(imports.CreateTaskClaimOverlay(meta, nullptr, [&] { hidden = true; }), nullptr);
+  EXPECT_FALSE(hidden);
+  TakeLog();
+  imports.FissionSecondTick(true);
+  imports.FissionSecondTick(false);
+  EXPECT_EQ(TakeLog(), "") << "sharing was never started: its tick is silent";
+}
+
+TEST_F(GameImportsTest, UninstalledCouponsAreCreditedToTheRecordAndTheRound) {
+  Data::RewardData& reward = *Data::DataMgr::Instance().Reward;
+  const int32_t count = reward.couponCount, total = reward.couponCalCount;
+  Data::GameRewardMgr tally;
+  tally.AddEvent();
+  Imports().AddCoupon(3);
+  tally.RemoveEvent();
+  EXPECT_EQ(reward.couponCount, count + 3);
+  EXPECT_EQ(reward.couponCalCount, total + 3);
+  EXPECT_EQ(tally.rewardDict().Get(Constant::RewardType::RewardTypeCoupon), 3);
+}
+
+TEST_F(GameImportsTest, TheStandInSlotMachineClosesWithResumeHalfASecondAfterEachSpin) {
+  std::vector<bool> hides;
+  UI::Game::RoundSlotContext context;
+  context.hideSlot = [&hides](bool isResume) { hides.push_back(isResume); };
+  std::unique_ptr<UI::Game::RoundSlot> slot = Imports().CreateRoundSlot(context);
+  ASSERT_NE(dynamic_cast<UI::Game::StandInSlot*>(slot.get()), nullptr);
+  gui::Owned<gui::Component> view = slot->CreateView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->name(), "slotMain");
+  slot->StartSpin(3, 27, false);
+  EXPECT_NE(TakeLog().find("BingoInner: slot stand-in, spin 1 at ball 3/27 outer=false"), std::string::npos);
+  clock_.Advance(0.45);
+  EXPECT_TRUE(hides.empty());
+  clock_.Advance(0.1);
+  EXPECT_EQ(hides, std::vector<bool>{true});
+}
+
+TEST_F(GameImportsTest, TheStandInRowShowsTheValueAndRestsAfterTheStop) {
+  auto row = gui::MakeObject<gui::Component>();
+  auto cell = gui::MakeObject<gui::Component>();
+  cell->SetName("item2");
+  auto value = gui::MakeObject<gui::TextField>();
+  value->SetName("value");
+  gui::TextField* text = cell->AddChild(std::move(value));
+  row->AddChild(std::move(cell));
+
+  std::unique_ptr<UI::Game::Window::AddBallRow> driver = Imports().CreateAddBallRow(row.get());
+  ASSERT_NE(dynamic_cast<UI::Game::Window::StandInRow*>(driver.get()), nullptr);
+  int finished = 0;
+  driver->SetOnFinish([&] { ++finished; });
+  EXPECT_FALSE(driver->AllowStop());
+  driver->StartSpin("3", 0.5f);
+  EXPECT_EQ(text->text(), "x3");
+  EXPECT_TRUE(driver->AllowStop());
+  driver->StopSpin(0.2f, false);
+  driver->Update(0.5f);
+  EXPECT_EQ(finished, 0);
+  driver->Update(0.2f);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(driver->AllowStop());
+}
+
+TEST_F(GameImportsTest, ThePrizeStandInTicksItsListenersOnlyOnceSetUp) {
+  GameImports& imports = Imports();
+  int a = 0, b = 0;
+  const int ownerA = 0, ownerB = 0;
+  imports.PrizeAddListener(&ownerA, Real::RealEventType::OnSecondTick, [&] { ++a; });
+  imports.PrizeAddListener(&ownerB, Real::RealEventType::OnFuncAbChanged, [&] { ++b; });
+  imports.PrizeOnSecondTick();
+  EXPECT_EQ(a, 0) << "not set up yet";
+  imports.PrizeCheckInit();
+  imports.PrizeOnSecondTick();
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 0) << "only the listeners of the event";
+  imports.PrizeRemoveListener(&ownerA);
+  imports.PrizeOnSecondTick();
+  EXPECT_EQ(a, 1);
+}
+
+TEST_F(GameImportsTest, APrizeListenerRemovedDuringItsEventIsNotCalled) {
+  GameImports& imports = Imports();
+  std::vector<std::string> calls;
+  const int first = 0, second = 0;
+  imports.PrizeAddListener(&first, Real::RealEventType::OnFuncAbChanged, [&] {
+    calls.push_back("first");
+    imports.PrizeRemoveListener(&second);  // its owner goes with it
+  });
+  imports.PrizeAddListener(&second, Real::RealEventType::OnFuncAbChanged, [&] { calls.push_back("second"); });
+  PrizeStandIn::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+}
+
+TEST_F(GameImportsTest, ResetBringsEveryDefaultBackAndForgetsThePrizeSetUp) {
+  GameImports& imports = Imports();
+  imports.GetFinalCouponAddCount.Install([] { return 5; });
+  imports.PrizeIsFunOpen.Install([] { return true; });
+  imports.PrizeCheckInit();
+  ASSERT_TRUE(PrizeStandIn::Instance().isInit());
+  int calls = 0;
+  const int owner = 0;
+  imports.PrizeAddListener(&owner, Real::RealEventType::OnFuncAbChanged, [&] { ++calls; });
+
+  UI::Game::ResetImports();
+  EXPECT_EQ(imports.GetFinalCouponAddCount(), 0);
+  EXPECT_FALSE(imports.PrizeIsFunOpen());
+  EXPECT_FALSE(PrizeStandIn::Instance().isInit());
+  PrizeStandIn::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
+  EXPECT_EQ(calls, 0) << "no listener is left";
+  for (const Tavel::ImportEntryBase* entry : imports.entries) EXPECT_FALSE(entry->installed()) << entry->name();
+}
+
+}  // namespace
