@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "rewards/logic/quiet_log.h"
 #include "rewards/logic/slot_constant.h"
+#include "support/quiet_log.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ float WeightOf(const std::vector<SlotMeta>& data, RewardType type) {
 // Draws that log a warning on the way.
 class SlotDrawQuietTest : public ::testing::Test {
  protected:
-  rewardstest::QuietLog quiet_;
+  testsupport::QuietLog quiet_;
 };
 
 TEST(SlotDrawTest, RowKindsAndValues) {
@@ -127,7 +127,7 @@ TEST(SlotDrawTest, ConfigurationValuesComeFromTheirOwnKeys) {
   for (const Key& k : keys) {
     if (std::string(k.key) != "SlotDollarK") partial.Add(k.key, k.value);
   }
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   engine::Log::Capture(true);
   const SlotConfigValues missing = SlotConfigValues::FromConfigMap(partial);
   const std::string log = engine::Log::Captured();
