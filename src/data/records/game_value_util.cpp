@@ -1,5 +1,9 @@
 #include "data/records/game_value_util.h"
 
+#include <string>
+#include <string_view>
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "data/records/game_data.h"
@@ -36,62 +40,32 @@ int32_t StoredVersion(const Data::GameData& game) {
   return game.withdrawLimit;
 }
 
+// Every column after the key, under its column name, with its column's type.
 template <typename Row>
-ConfigMap GameConfigOf(const Row& r) {
-  ConfigMap m;
-  m.Add(K::FirstFormGrid, r.FirstFormGrid);
-  m.Add(K::SecondFormGrid, r.SecondFormGrid);
-  m.Add(K::CoinGridWeight, r.CoinGridWeight);
-  m.Add(K::DollarGridWeight, r.DollarGridWeight);
-  m.Add(K::TripleRewardWeight, r.TripleRewardWeight);
-  m.Add(K::TwoCardsWeight, r.TwoCardsWeight);
-  m.Add(K::FourCardsWeight, r.FourCardsWeight);
-  m.Add(K::DollarMaxSwitch, r.DollarMaxSwitch);
-  m.Add(K::CoinMaxSwitch, r.CoinMaxSwitch);
-  m.Add(K::ExpectedDollarA, r.ExpectedDollarA);
-  m.Add(K::ExpectedCoinB, r.ExpectedCoinB);
-  m.Add(K::ExpectedCoinC, r.ExpectedCoinC);
-  m.Add(K::InitialCoinH, r.InitialCoinH);
-  m.Add(K::InitialDollarH, r.InitialDollarH);
-  m.Add(K::AmazonMaxSwitch, r.AmazonMaxSwitch);
-  m.Add(K::DollarOutLimit, r.DollarOutLimit);
-  m.Add(K::RandomDaubWeight, r.RandomDaubWeight);
-  return m;
+ConfigMap ColumnsOf(const Row& row) {
+  ConfigMap map;
+  std::apply(
+      [&](const auto& /*key*/, const auto&... column) {
+        (map.Add(std::string(column.name), row.*(column.member)), ...);
+      },
+      Row::Columns());
+  return map;
 }
 
-template <typename Row>
-ConfigMap SlotConfigOf(const Row& r) {
-  ConfigMap m;
-  m.Add(K::SlotCoinA, r.SlotCoinA);
-  m.Add(K::SlotCoinB, r.SlotCoinB);
-  m.Add(K::SlotDollarA, r.SlotDollarA);
-  m.Add(K::SlotDollarB, r.SlotDollarB);
-  m.Add(K::SlotCoinK, r.SlotCoinK);
-  m.Add(K::SlotDollarK, r.SlotDollarK);
-  m.Add(K::SlotDollarMax, r.SlotDollarMax);
-  m.Add(K::SlotDollarDouble, r.SlotDollarDouble);
-  m.Add(K::GuideSlotDollar1, r.GuideSlotDollar1);
-  m.Add(K::GuideSlotCoin2, r.GuideSlotCoin2);
-  m.Add(K::GuideSlotDollar3, r.GuideSlotDollar3);
-  m.Add(K::GuideSlotUp1, r.GuideSlotUp1);
-  m.Add(K::GuideSlotUp2, r.GuideSlotUp2);
-  m.Add(K::GuideSlotUp3, r.GuideSlotUp3);
-  return m;
-}
-
-template <typename Row>
-ConfigMap TaskConfigOf(const Row& r) {
-  ConfigMap m;
-  m.Add(K::FirstTask1, r.FirstTask1);
-  m.Add(K::FirstTask2, r.FirstTask2);
-  m.Add(K::FirstTask3, r.FirstTask3);
-  m.Add(K::FirstTask4, r.FirstTask4);
-  m.Add(K::Task1Ratio, r.Task1Ratio);
-  m.Add(K::Task2Ratio, r.Task2Ratio);
-  m.Add(K::Task3Ratio, r.Task3Ratio);
-  m.Add(K::Task4Ratio, r.Task4Ratio);
-  m.Add(K::MissionCoinSwitch, r.MissionCoinSwitch);
-  return m;
+// The game map keeps the order of the key list, which has the two balance
+// switches right after the grid weights rather than in their column place.
+ConfigMap GameConfigOf(const ConfigMap& columns) {
+  auto moved = [](std::string_view key) { return key == K::DollarMaxSwitch || key == K::CoinMaxSwitch; };
+  ConfigMap map;
+  for (const auto& [key, value] : columns) {
+    if (key == K::ExpectedDollarA) {
+      for (const auto& [k, v] : columns) {
+        if (moved(k)) map.Add(k, v);
+      }
+    }
+    if (!moved(key)) map.Add(key, value);
+  }
+  return map;
 }
 
 // Row 1 of a configuration table turned into its map, logged.
@@ -182,7 +156,7 @@ float GameValueUtil::GetWithdrawWindowDollar() {
 
 ConfigMap GameValueUtil::GetGameConfig() {
   int32_t v = GetWithdrawValue();
-  auto convert = [](const auto& row) { return GameConfigOf(row); };
+  auto convert = [](const auto& row) { return GameConfigOf(ColumnsOf(row)); };
   switch (v) {
     case WITHDRAW_100: return RowOne<GameConfig1Settings>(v, "GameConfig", convert);
     case WITHDRAW_150: return RowOne<GameConfig2Settings>(v, "GameConfig", convert);
@@ -193,7 +167,7 @@ ConfigMap GameValueUtil::GetGameConfig() {
 
 ConfigMap GameValueUtil::GetSlotConfig() {
   int32_t v = GetWithdrawValue();
-  auto convert = [](const auto& row) { return SlotConfigOf(row); };
+  auto convert = [](const auto& row) { return ColumnsOf(row); };
   switch (v) {
     case WITHDRAW_100: return RowOne<SlotConfig1Settings>(v, "SlotConfig", convert);
     case WITHDRAW_150: return RowOne<SlotConfig2Settings>(v, "SlotConfig", convert);
@@ -204,7 +178,7 @@ ConfigMap GameValueUtil::GetSlotConfig() {
 
 ConfigMap GameValueUtil::GetTaskConfig() {
   int32_t v = GetWithdrawValue();
-  auto convert = [](const auto& row) { return TaskConfigOf(row); };
+  auto convert = [](const auto& row) { return ColumnsOf(row); };
   switch (v) {
     case WITHDRAW_100: return RowOne<TaskConfig1Settings>(v, "TaskConfig", convert);
     case WITHDRAW_150:

@@ -18,51 +18,14 @@ class GameValueUtil {
   static constexpr int32_t WITHDRAW_300 = 3;
   static constexpr const char* LOG = "GameValueUtil: ";
 
-  // The keys of the configuration maps, equal to the column names.
+  // The keys of the configuration maps: each equal to its own name, the
+  // column name. Game, slot and task keys in that order.
   struct ValueKey {
-    // game configuration
-    static constexpr const char* FirstFormGrid = "FirstFormGrid";
-    static constexpr const char* SecondFormGrid = "SecondFormGrid";
-    static constexpr const char* CoinGridWeight = "CoinGridWeight";
-    static constexpr const char* DollarGridWeight = "DollarGridWeight";
-    static constexpr const char* TripleRewardWeight = "TripleRewardWeight";
-    static constexpr const char* TwoCardsWeight = "TwoCardsWeight";
-    static constexpr const char* FourCardsWeight = "FourCardsWeight";
-    static constexpr const char* DollarMaxSwitch = "DollarMaxSwitch";
-    static constexpr const char* CoinMaxSwitch = "CoinMaxSwitch";
-    static constexpr const char* ExpectedDollarA = "ExpectedDollarA";
-    static constexpr const char* ExpectedCoinB = "ExpectedCoinB";
-    static constexpr const char* ExpectedCoinC = "ExpectedCoinC";
-    static constexpr const char* InitialCoinH = "InitialCoinH";
-    static constexpr const char* InitialDollarH = "InitialDollarH";
-    static constexpr const char* AmazonMaxSwitch = "AmazonMaxSwitch";
-    static constexpr const char* DollarOutLimit = "DollarOutLimit";
-    static constexpr const char* RandomDaubWeight = "RandomDaubWeight";
-    // slot configuration
-    static constexpr const char* SlotCoinA = "SlotCoinA";
-    static constexpr const char* SlotCoinB = "SlotCoinB";
-    static constexpr const char* SlotDollarA = "SlotDollarA";
-    static constexpr const char* SlotDollarB = "SlotDollarB";
-    static constexpr const char* SlotCoinK = "SlotCoinK";
-    static constexpr const char* SlotDollarK = "SlotDollarK";
-    static constexpr const char* SlotDollarMax = "SlotDollarMax";
-    static constexpr const char* SlotDollarDouble = "SlotDollarDouble";
-    static constexpr const char* GuideSlotDollar1 = "GuideSlotDollar1";
-    static constexpr const char* GuideSlotCoin2 = "GuideSlotCoin2";
-    static constexpr const char* GuideSlotDollar3 = "GuideSlotDollar3";
-    static constexpr const char* GuideSlotUp1 = "GuideSlotUp1";
-    static constexpr const char* GuideSlotUp2 = "GuideSlotUp2";
-    static constexpr const char* GuideSlotUp3 = "GuideSlotUp3";
-    // task configuration
-    static constexpr const char* FirstTask1 = "FirstTask1";
-    static constexpr const char* FirstTask2 = "FirstTask2";
-    static constexpr const char* FirstTask3 = "FirstTask3";
-    static constexpr const char* FirstTask4 = "FirstTask4";
-    static constexpr const char* Task1Ratio = "Task1Ratio";
-    static constexpr const char* Task2Ratio = "Task2Ratio";
-    static constexpr const char* Task3Ratio = "Task3Ratio";
-    static constexpr const char* Task4Ratio = "Task4Ratio";
-    static constexpr const char* MissionCoinSwitch = "MissionCoinSwitch";
+#define BINGO_VALUE_KEY(type, name) static constexpr const char* name = #name;
+    BINGO_GAME_CONFIG_COLUMNS(BINGO_VALUE_KEY)
+    BINGO_SLOT_CONFIG_COLUMNS(BINGO_VALUE_KEY)
+    BINGO_TASK_CONFIG_COLUMNS(BINGO_VALUE_KEY)
+#undef BINGO_VALUE_KEY
   };
 
   // Off the phone always 3. Otherwise the stored version, else for an

@@ -1,11 +1,13 @@
 #pragma once
 // The tables of the round and its rewards: game, slot and task configuration
 // per withdraw version, the tutorial layouts, the reward tiers, the power-up
-// weights and the slot items. Tables of one group share their columns.
+// weights and the slot items. Tables of one group share their columns; the
+// configuration tables take theirs from data/settings/config_columns.h.
 #include <cstdint>
 #include <string_view>
 #include <tuple>
 
+#include "data/settings/config_columns.h"
 #include "data/settings/settings_table.h"
 
 namespace AppSettings {
@@ -15,34 +17,8 @@ template <int Version>
 struct GameConfigSettingT : TabRow<GameConfigSettingT<Version>> {
   using S = GameConfigSettingT;
   int32_t Id = 0;
-  float FirstFormGrid = 0;
-  float SecondFormGrid = 0;
-  float CoinGridWeight = 0;
-  float DollarGridWeight = 0;
-  float TripleRewardWeight = 0;
-  float TwoCardsWeight = 0;
-  float FourCardsWeight = 0;
-  float ExpectedDollarA = 0;
-  float ExpectedCoinB = 0;
-  int64_t ExpectedCoinC = 0;
-  float DollarMaxSwitch = 0;
-  int64_t CoinMaxSwitch = 0;
-  float InitialCoinH = 0;
-  float InitialDollarH = 0;
-  int32_t AmazonMaxSwitch = 0;
-  float DollarOutLimit = 0;
-  float RandomDaubWeight = 0;
-  static constexpr auto Columns() {
-    return std::tuple{Col("Id", &S::Id), Col("FirstFormGrid", &S::FirstFormGrid),
-                      Col("SecondFormGrid", &S::SecondFormGrid), Col("CoinGridWeight", &S::CoinGridWeight),
-                      Col("DollarGridWeight", &S::DollarGridWeight), Col("TripleRewardWeight", &S::TripleRewardWeight),
-                      Col("TwoCardsWeight", &S::TwoCardsWeight), Col("FourCardsWeight", &S::FourCardsWeight),
-                      Col("ExpectedDollarA", &S::ExpectedDollarA), Col("ExpectedCoinB", &S::ExpectedCoinB),
-                      Col("ExpectedCoinC", &S::ExpectedCoinC), Col("DollarMaxSwitch", &S::DollarMaxSwitch),
-                      Col("CoinMaxSwitch", &S::CoinMaxSwitch), Col("InitialCoinH", &S::InitialCoinH),
-                      Col("InitialDollarH", &S::InitialDollarH), Col("AmazonMaxSwitch", &S::AmazonMaxSwitch),
-                      Col("DollarOutLimit", &S::DollarOutLimit), Col("RandomDaubWeight", &S::RandomDaubWeight)};
-  }
+  BINGO_GAME_CONFIG_COLUMNS(BINGO_ROW_MEMBER)
+  static constexpr auto Columns() { return std::tuple{Col("Id", &S::Id), BINGO_GAME_CONFIG_COLUMNS(BINGO_ROW_COLUMN)}; }
 };
 using GameConfig1Setting = GameConfigSettingT<1>;
 using GameConfig2Setting = GameConfigSettingT<2>;
@@ -53,29 +29,8 @@ template <int Version>
 struct SlotConfigSettingT : TabRow<SlotConfigSettingT<Version>> {
   using S = SlotConfigSettingT;
   int32_t Id = 0;
-  float SlotCoinA = 0;
-  float SlotCoinB = 0;
-  float SlotDollarA = 0;
-  float SlotDollarB = 0;
-  float SlotCoinK = 0;
-  float SlotDollarK = 0;
-  float SlotDollarMax = 0;
-  float SlotDollarDouble = 0;
-  int32_t GuideSlotDollar1 = 0;
-  int32_t GuideSlotCoin2 = 0;
-  int32_t GuideSlotDollar3 = 0;
-  int32_t GuideSlotUp1 = 0;
-  int32_t GuideSlotUp2 = 0;
-  int32_t GuideSlotUp3 = 0;
-  static constexpr auto Columns() {
-    return std::tuple{Col("Id", &S::Id), Col("SlotCoinA", &S::SlotCoinA), Col("SlotCoinB", &S::SlotCoinB),
-                      Col("SlotDollarA", &S::SlotDollarA), Col("SlotDollarB", &S::SlotDollarB),
-                      Col("SlotCoinK", &S::SlotCoinK), Col("SlotDollarK", &S::SlotDollarK),
-                      Col("SlotDollarMax", &S::SlotDollarMax), Col("SlotDollarDouble", &S::SlotDollarDouble),
-                      Col("GuideSlotDollar1", &S::GuideSlotDollar1), Col("GuideSlotCoin2", &S::GuideSlotCoin2),
-                      Col("GuideSlotDollar3", &S::GuideSlotDollar3), Col("GuideSlotUp1", &S::GuideSlotUp1),
-                      Col("GuideSlotUp2", &S::GuideSlotUp2), Col("GuideSlotUp3", &S::GuideSlotUp3)};
-  }
+  BINGO_SLOT_CONFIG_COLUMNS(BINGO_ROW_MEMBER)
+  static constexpr auto Columns() { return std::tuple{Col("Id", &S::Id), BINGO_SLOT_CONFIG_COLUMNS(BINGO_ROW_COLUMN)}; }
 };
 using SlotConfig1Setting = SlotConfigSettingT<1>;
 using SlotConfig2Setting = SlotConfigSettingT<2>;
@@ -87,22 +42,8 @@ template <int Version>
 struct TaskConfigSettingT : TabRow<TaskConfigSettingT<Version>> {
   using S = TaskConfigSettingT;
   int32_t Id = 0;
-  float FirstTask1 = 0;
-  float FirstTask2 = 0;
-  float FirstTask3 = 0;
-  float FirstTask4 = 0;
-  float Task1Ratio = 0;
-  float Task2Ratio = 0;
-  float Task3Ratio = 0;
-  float Task4Ratio = 0;
-  float MissionCoinSwitch = 0;
-  static constexpr auto Columns() {
-    return std::tuple{Col("Id", &S::Id), Col("FirstTask1", &S::FirstTask1), Col("FirstTask2", &S::FirstTask2),
-                      Col("FirstTask3", &S::FirstTask3), Col("FirstTask4", &S::FirstTask4),
-                      Col("Task1Ratio", &S::Task1Ratio), Col("Task2Ratio", &S::Task2Ratio),
-                      Col("Task3Ratio", &S::Task3Ratio), Col("Task4Ratio", &S::Task4Ratio),
-                      Col("MissionCoinSwitch", &S::MissionCoinSwitch)};
-  }
+  BINGO_TASK_CONFIG_COLUMNS(BINGO_ROW_MEMBER)
+  static constexpr auto Columns() { return std::tuple{Col("Id", &S::Id), BINGO_TASK_CONFIG_COLUMNS(BINGO_ROW_COLUMN)}; }
 };
 using TaskConfig1Setting = TaskConfigSettingT<1>;
 using TaskConfig2Setting = TaskConfigSettingT<2>;

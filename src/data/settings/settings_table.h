@@ -49,6 +49,12 @@ constexpr Column<Row, T> Col(std::string_view name, T Row::*member) {
   return {name, member};
 }
 
+// Expansions of a column list X(type, Name) (data/settings/config_columns.h)
+// inside a row type whose alias S names itself: the members, and the
+// entries of Columns() (each with its comma).
+#define BINGO_ROW_MEMBER(type, name) type name = 0;
+#define BINGO_ROW_COLUMN(type, name) ::AppSettings::Col(#name, &S::name),
+
 // Base of every row type: fills the members from the cells of a parsed row.
 template <typename Derived>
 struct TabRow : RowFieldBase {

@@ -86,8 +86,8 @@ void AddBallWindow::OnInit() {
     }
     if (_claimBallBtn) _claimBallBtn->SetButtonStatus(DialogTextConstant::BTN_AD_CLAIM);
     staticsBean = Sdk::SdkStaticsBean::Builder().SetEbk1(Sdk::SdkConst::STATICS_REWARD_ADD_BALL).Build();
-    Sdk::SdkMgr::Instance().AdPageShow(kRewardAdPosition, &*staticsBean);
-    Sdk::SdkMgr::Instance().LoadRewardAd(kRewardAdPosition);
+    Sdk::SdkMgr::Instance().AdPageShow(Sdk::SdkConst::AD_REWARD_POSITION, &*staticsBean);
+    Sdk::SdkMgr::Instance().LoadRewardAd(Sdk::SdkConst::AD_REWARD_POSITION);
   } else {
     Sdk::DebugUtils::Log("第一次免费：隐藏底部文案");
     if (ballBottom) ballBottom->SetVisible(false);
@@ -116,9 +116,9 @@ void AddBallWindow::OnClaimClick() {
   Sdk::SdkMgr& sdk = Sdk::SdkMgr::Instance();
   if (!hadClick) {
     hadClick = true;
-    sdk.AdPageClick(kRewardAdPosition, staticsBean ? &*staticsBean : nullptr);
+    sdk.AdPageClick(Sdk::SdkConst::AD_REWARD_POSITION, staticsBean ? &*staticsBean : nullptr);
   }
-  sdk.Load2ShowRewardAd(kRewardAdPosition, staticsBean ? &*staticsBean : nullptr,
+  sdk.Load2ShowRewardAd(Sdk::SdkConst::AD_REWARD_POSITION, staticsBean ? &*staticsBean : nullptr,
                         Guard([this] { OnPlayAdCallback(); }));
 }
 

@@ -31,7 +31,6 @@ namespace UI::Game::Window {
 
 class AddBallWindow : public UI::Base::BaseWindow {
  public:
-  static constexpr int kRewardAdPosition = 1001;
   // From the start of the spin to the stop order.
   static constexpr float kStopDelay = 1.6f;
   // While the row cannot stop yet, the order is tried again this often.

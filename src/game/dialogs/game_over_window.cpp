@@ -152,13 +152,13 @@ void GameOverWindow::LayoutContent(float listHeight) {
 void GameOverWindow::OnShown() {
   _isFullAdShow = false;
   Sdk::SdkMgr& sdk = Sdk::SdkMgr::Instance();
-  sdk.LoadAd(kFullAdPosition);
+  sdk.LoadAd(Sdk::SdkConst::AD_FULL_POSITION);
   staticsBean = Sdk::SdkStaticsBean::Builder().SetEbk1(SdkConst::STATICS_FULL_SUMMARY).Build();
   // Content that is not an object, or no member, paces at 1.
   const int interval = sdk.GetAB<int>(SdkConst::FUN_BINGO, "slot_intervals", 1);
   intervalFilter = Sdk::SdkCountIntervalFilter::Create(SdkConst::SlotIntervalsKey, interval);
   needShowAd = intervalFilter->NeedShow();
-  if (needShowAd) sdk.LoadAd(kFullAdPosition);
+  if (needShowAd) sdk.LoadAd(Sdk::SdkConst::AD_FULL_POSITION);
 }
 
 void GameOverWindow::OnHide() {
@@ -229,7 +229,8 @@ void GameOverWindow::OnCardsAdded(int count) {
 }
 
 void GameOverWindow::ShowAdIfNeed(const std::function<void()>& next) {
-  if (!needShowAd || !staticsBean || !Sdk::SdkMgr::Instance().Load2ShowAd(kFullAdPosition, &*staticsBean)) {
+  if (!needShowAd || !staticsBean ||
+      !Sdk::SdkMgr::Instance().Load2ShowAd(Sdk::SdkConst::AD_FULL_POSITION, &*staticsBean)) {
     next();
     return;
   }

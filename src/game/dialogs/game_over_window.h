@@ -39,7 +39,6 @@ namespace UI::Game::Window {
 class GameOverWindow : public UI::Base::BaseWindow {
  public:
   static constexpr float GuideDelayDuration = 1.0f;
-  static constexpr int kFullAdPosition = 1002;
   static constexpr int kTutorialAgainCount = 2;
 
   // The tally is copied: the round page (and its tally) may go while the

@@ -22,7 +22,6 @@
 namespace UI::Game::Window {
 
 namespace {
-constexpr int kAdPosition = Sdk::SdkConst::AD_REWARD_POSITION;
 
 void SetCountVar(gui::Component* content, const char* name, int count) {
   auto* text = content->GetChildAs<gui::TextField>(name);
@@ -67,8 +66,8 @@ void GetMoreCardWindow::OnInit() {
 void GetMoreCardWindow::OnShown() {
   staticsBean = Sdk::SdkStaticsBean::Builder().SetEbk1(Sdk::SdkConst::STATICS_REWARD_ADD_CARD).Build();
   Sdk::SdkMgr& sdk = Sdk::SdkMgr::Instance();
-  sdk.AdPageShow(kAdPosition, &*staticsBean);
-  sdk.LoadRewardAd(kAdPosition);
+  sdk.AdPageShow(Sdk::SdkConst::AD_REWARD_POSITION, &*staticsBean);
+  sdk.LoadRewardAd(Sdk::SdkConst::AD_REWARD_POSITION);
   sdk.Statics512(Sdk::SdkConst::S_BUYCARD, _from);
 }
 
@@ -78,11 +77,11 @@ void GetMoreCardWindow::OnClaimClick() {
   if (!staticsBean) staticsBean = Sdk::SdkStaticsBean::Builder().SetEbk1(Sdk::SdkConst::STATICS_REWARD_ADD_CARD).Build();
   if (!hadClick) {
     hadClick = true;
-    sdk.AdPageClick(kAdPosition, &*staticsBean);
+    sdk.AdPageClick(Sdk::SdkConst::AD_REWARD_POSITION, &*staticsBean);
   }
   // A video may fail or be skipped, so each press asks again; only the
   // first one that pays counts.
-  sdk.Load2ShowRewardAd(kAdPosition, &*staticsBean, Guard([this] { OnPlayAdCallback(); }));
+  sdk.Load2ShowRewardAd(Sdk::SdkConst::AD_REWARD_POSITION, &*staticsBean, Guard([this] { OnPlayAdCallback(); }));
   sdk.Statics512(Sdk::SdkConst::C_BUYCARD, _from);
 }
 

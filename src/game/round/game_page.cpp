@@ -21,6 +21,8 @@
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
 #include "platform/ui/transition.h"
+#include "sdk/debug_utils.h"
+#include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
 
 namespace UI::Game {
@@ -32,7 +34,6 @@ using Tavel::TimerManager;
 
 namespace {
 constexpr const char* kPackage = "game";
-constexpr int kRewardAdPosition = 1001;
 // Room between the cards and the power-up bar.
 constexpr float kCardsBottomGap = 16;
 
@@ -300,7 +301,9 @@ gui::Component* GamePage::GenerateBallInternal() {
   // Extra balls go on after the round's 27.
   const int index = _ballCount + (_ballMax < BallMax ? BallMax : 0);
   EventManager::TriggerEvent(Event::OnNewBallDrop, BallDrop{ball.number, index});
-  if (!_isShowAddBallWindow && _ballCount >= _ballMax - 1) Sdk::SdkMgr::Instance().LoadRewardAd(kRewardAdPosition);
+  if (!_isShowAddBallWindow && _ballCount >= _ballMax - 1) {
+    Sdk::SdkMgr::Instance().LoadRewardAd(Sdk::SdkConst::AD_REWARD_POSITION);
+  }
   _lastBallMeta = ball;
   return big;
 }

@@ -13,6 +13,7 @@
 #include "game/util/vibrate_util.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/tweens.h"
+#include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
 
 namespace UI::Game {
@@ -22,7 +23,6 @@ using Tavel::EventManager;
 using Tavel::TimerManager;
 
 namespace {
-constexpr int kFullAdPosition = 1002;
 constexpr float kSlideY1 = 74;
 constexpr float kSlideY2 = -20;
 }  // namespace
@@ -61,7 +61,7 @@ void GamePage::MakeSlot() {
 void GamePage::ShowSlot(const std::any&) {
   if (_exited) return;
   _pause.Set(PauseSource::Bingo);
-  Sdk::SdkMgr::Instance().LoadAd(kFullAdPosition);
+  Sdk::SdkMgr::Instance().LoadAd(Sdk::SdkConst::AD_FULL_POSITION);
   MakeSlot();
   if (!_slotHolder) _slotHolder = GetChildAs<gui::Component>("slot_holder");
   gui::Component* holder = _slotHolder;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/records/data_mgr.h"
+#include "data/records/payout.h"
 #include "data/records/reward_value.h"
 #include "framework/utils/utils.h"
 #include "game/game_imports.h"
@@ -79,15 +80,13 @@ void TaskRewardClaim::Show(const TaskRewardMeta& meta, bool canMul, UI::Main::He
 void TaskRewardClaim::AddGold(const TaskRewardMeta& meta, int mul) {
   Data::RewardData* reward = Data::DataMgr::Instance().Reward;
   if (!reward) return;
-  const float amount = meta.value * static_cast<float>(mul);
-  reward->AddGold(Data::RewardFrom::SlotMachine, static_cast<int64_t>(amount));
+  reward->AddGold(Data::RewardFrom::SlotMachine, Data::GoldPayout(meta.value, mul));
 }
 
 void TaskRewardClaim::AddDollar(const TaskRewardMeta& meta, int mul) {
   Data::RewardData* reward = Data::DataMgr::Instance().Reward;
   if (!reward) return;
-  const float amount = meta.value * static_cast<float>(mul) * 10000.0f;
-  reward->AddDollar(Data::RewardFrom::SlotMachine, static_cast<int64_t>(amount));
+  reward->AddDollar(Data::RewardFrom::SlotMachine, Data::DollarPayout(meta.value, mul));
 }
 
 }  // namespace UI::Task

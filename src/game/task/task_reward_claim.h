@@ -19,8 +19,9 @@ class TaskRewardClaim {
   // Shows the claim of a task reward worth `value`.
   static void Show(const TaskRewardMeta& meta, bool canMul, UI::Main::HeaderNavBar* navBar);
 
-  // meta.value x mul coins, or x mul x 10000 in 1/10000 dollars (single
-  // precision, truncated toward zero), from the slot machine's source.
+  // meta.value x mul coins, or x mul x 10000 in 1/10000 dollars, from the
+  // slot machine's source, paid as the slot machine's claims pay
+  // (data/records/payout.h).
   static void AddGold(const TaskRewardMeta& meta, int mul);
   static void AddDollar(const TaskRewardMeta& meta, int mul);
 };

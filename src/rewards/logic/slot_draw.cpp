@@ -48,20 +48,9 @@ const SlotMeta* FirstOf(const std::vector<SlotMeta>& data, RewardType type) {
 
 SlotConfigValues SlotConfigValues::FromConfigMap(const Util::ConfigMap& map) {
   SlotConfigValues c;
-  c.SlotCoinA = ReadFloat(map, "SlotCoinA");
-  c.SlotCoinB = ReadFloat(map, "SlotCoinB");
-  c.SlotDollarA = ReadFloat(map, "SlotDollarA");
-  c.SlotDollarB = ReadFloat(map, "SlotDollarB");
-  c.SlotCoinK = ReadFloat(map, "SlotCoinK");
-  c.SlotDollarK = ReadFloat(map, "SlotDollarK");
-  c.SlotDollarMax = ReadFloat(map, "SlotDollarMax");
-  c.SlotDollarDouble = ReadFloat(map, "SlotDollarDouble");
-  c.GuideSlotDollar1 = ReadFloat(map, "GuideSlotDollar1");
-  c.GuideSlotCoin2 = ReadFloat(map, "GuideSlotCoin2");
-  c.GuideSlotDollar3 = ReadFloat(map, "GuideSlotDollar3");
-  c.GuideSlotUp1 = ReadFloat(map, "GuideSlotUp1");
-  c.GuideSlotUp2 = ReadFloat(map, "GuideSlotUp2");
-  c.GuideSlotUp3 = ReadFloat(map, "GuideSlotUp3");
+#define BINGO_READ_SLOT_VALUE(type, name) c.name = ReadFloat(map, #name);
+  BINGO_SLOT_CONFIG_COLUMNS(BINGO_READ_SLOT_VALUE)
+#undef BINGO_READ_SLOT_VALUE
   return c;
 }
 

@@ -9,27 +9,18 @@
 #include <vector>
 
 #include "data/records/config_map.h"
+#include "data/settings/config_columns.h"
 #include "rewards/logic/slot_meta.h"
 #include "rewards/logic/slot_random.h"
 
 namespace UI::Slot {
 
-// Row 1 of the slot configuration of the withdraw version.
+// Row 1 of the slot configuration of the withdraw version, every column a
+// float (SlotCoinA .. GuideSlotUp3, in column order).
 struct SlotConfigValues {
-  float SlotCoinA = 0;
-  float SlotCoinB = 0;
-  float SlotDollarA = 0;
-  float SlotDollarB = 0;
-  float SlotCoinK = 0;
-  float SlotDollarK = 0;
-  float SlotDollarMax = 0;
-  float SlotDollarDouble = 0;
-  float GuideSlotDollar1 = 0;
-  float GuideSlotCoin2 = 0;
-  float GuideSlotDollar3 = 0;
-  float GuideSlotUp1 = 0;
-  float GuideSlotUp2 = 0;
-  float GuideSlotUp3 = 0;
+#define BINGO_SLOT_VALUE(type, name) float name = 0;
+  BINGO_SLOT_CONFIG_COLUMNS(BINGO_SLOT_VALUE)
+#undef BINGO_SLOT_VALUE
 
   // Any numeric column reads as a float; a missing key reads 0 (logged).
   static SlotConfigValues FromConfigMap(const Util::ConfigMap& map);

@@ -24,6 +24,7 @@
 #include "rewards/logic/slot_reward_generator.h"
 #include "rewards/random/random_row.h"
 #include "rewards/random/random_window_wrapper.h"
+#include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
 
 namespace UI::RandomWin {
@@ -158,7 +159,7 @@ void RandomRewardsWindow::AddClick() {
 
 void RandomRewardsWindow::OnShown() {
   if (!staticsBean) staticsBean = UI::Slot::MakeBean(_slotMeta.IsFromTask() ? "ji_task" : "ji_slot_triple");
-  if (_adPacing.NeedShowAd(_slotMeta.IsFromTask())) Sdk::SdkMgr::Instance().LoadAd(SlotAdPacing::kFullAdPosition);
+  if (_adPacing.NeedShowAd(_slotMeta.IsFromTask())) Sdk::SdkMgr::Instance().LoadAd(Sdk::SdkConst::AD_FULL_POSITION);
 }
 
 const Sdk::SdkStaticsBean& RandomRewardsWindow::Bean() {
@@ -193,8 +194,8 @@ void RandomRewardsWindow::SetTextValue(float value) {
 
 void RandomRewardsWindow::LoadRewardAd() {
   if (_slotMeta.type == RewardType::RewardTypeAmazon || _slotMeta.type == RewardType::RewardTypeIPhone) return;
-  Sdk::SdkMgr::Instance().AdPageShow(SlotAdPacing::kRewardAdPosition, &Bean());
-  Sdk::SdkMgr::Instance().LoadRewardAd(SlotAdPacing::kRewardAdPosition);
+  Sdk::SdkMgr::Instance().AdPageShow(Sdk::SdkConst::AD_REWARD_POSITION, &Bean());
+  Sdk::SdkMgr::Instance().LoadRewardAd(Sdk::SdkConst::AD_REWARD_POSITION);
 }
 
 bool RandomRewardsWindow::IsTutorialFirstClaim() const { return GuideStageOne() && SlotPlayedCount() == 1; }
@@ -207,11 +208,11 @@ void RandomRewardsWindow::OnClickClaim() {
   }
   if (!hadClick) {
     hadClick = true;
-    Sdk::SdkMgr::Instance().AdPageClick(SlotAdPacing::kRewardAdPosition, &Bean());
+    Sdk::SdkMgr::Instance().AdPageClick(Sdk::SdkConst::AD_REWARD_POSITION, &Bean());
   }
   // The video may report its reward after the panel is gone.
   std::weak_ptr<void> alive = lifetime();
-  Sdk::SdkMgr::Instance().Load2ShowRewardAd(SlotAdPacing::kRewardAdPosition, &Bean(), [this, alive] {
+  Sdk::SdkMgr::Instance().Load2ShowRewardAd(Sdk::SdkConst::AD_REWARD_POSITION, &Bean(), [this, alive] {
     if (!alive.expired()) StarSpin();
   });
 }

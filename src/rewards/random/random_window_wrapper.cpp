@@ -4,6 +4,7 @@
 
 #include "data/records/data_mgr.h"
 #include "data/records/game_reward_mgr.h"
+#include "data/records/payout.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "framework/timer_manager.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/graph.h"
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
-#include "rewards/logic/slot_payout.h"
 #include "rewards/random/random_rewards_window.h"
 #include "rewards/slot/slot_claim_kind.h"
 #include "rewards/slot/slot_reward_window.h"
@@ -37,7 +37,7 @@ using UI::Slot::SlotMeta;
 // The payments themselves need nothing of the overlay: a claim that has
 // begun pays even if the overlay goes first.
 void PayGold(const SlotMeta& meta, int mul) {
-  const int64_t n = UI::Slot::GoldPayout(meta.value, mul);
+  const int64_t n = Data::GoldPayout(meta.value, mul);
   if (Data::RewardData* reward = Data::DataMgr::Instance().Reward) {
     reward->AddGold(Data::RewardFrom::SlotMachine, n);
   } else {
@@ -47,7 +47,7 @@ void PayGold(const SlotMeta& meta, int mul) {
 }
 
 void PayDollar(const SlotMeta& meta, int mul) {
-  const int64_t n = UI::Slot::DollarPayout(meta.value, mul);
+  const int64_t n = Data::DollarPayout(meta.value, mul);
   if (Data::RewardData* reward = Data::DataMgr::Instance().Reward) {
     reward->AddDollar(Data::RewardFrom::SlotMachine, n);
   } else {

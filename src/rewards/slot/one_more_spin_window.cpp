@@ -10,6 +10,7 @@
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
 #include "rewards/random/random_window_wrapper.h"
+#include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
 
 namespace UI::Slot {
@@ -40,8 +41,8 @@ void OneMoreSpinWindow::OnInit() {
 
 void OneMoreSpinWindow::OnShown() {
   staticsBean = MakeBean("ji_slot_again");
-  Sdk::SdkMgr::Instance().AdPageShow(SlotAdPacing::kRewardAdPosition, &*staticsBean);
-  Sdk::SdkMgr::Instance().LoadRewardAd(SlotAdPacing::kRewardAdPosition);
+  Sdk::SdkMgr::Instance().AdPageShow(Sdk::SdkConst::AD_REWARD_POSITION, &*staticsBean);
+  Sdk::SdkMgr::Instance().LoadRewardAd(Sdk::SdkConst::AD_REWARD_POSITION);
   _adPacing.NeedShowAd();
 }
 
@@ -51,9 +52,9 @@ void OneMoreSpinWindow::OnDialogClick(int type) {
     if (!staticsBean) staticsBean = MakeBean("ji_slot_again");
     if (!hadClick) {
       hadClick = true;
-      Sdk::SdkMgr::Instance().AdPageClick(SlotAdPacing::kRewardAdPosition, &*staticsBean);
+      Sdk::SdkMgr::Instance().AdPageClick(Sdk::SdkConst::AD_REWARD_POSITION, &*staticsBean);
     }
-    Sdk::SdkMgr::Instance().Load2ShowRewardAd(SlotAdPacing::kRewardAdPosition, &*staticsBean,
+    Sdk::SdkMgr::Instance().Load2ShowRewardAd(Sdk::SdkConst::AD_REWARD_POSITION, &*staticsBean,
                                               Guard([this] { OnPlayAdCallback(); }));
   } else if (type == 0) {
     _done = true;

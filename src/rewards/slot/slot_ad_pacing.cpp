@@ -1,5 +1,6 @@
 #include "rewards/slot/slot_ad_pacing.h"
 
+#include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
 
 namespace UI::Slot {
@@ -19,7 +20,7 @@ void SlotAdPacing::ShowAdIfNeed() {
   if (!needShowAd_ || !intervalFilter_) return;
   needShowAd_ = false;  // one request per showing
   const Sdk::SdkStaticsBean bean = MakeBean(isTask_ ? "fl_task" : "fl_slot_claim");
-  if (Sdk::SdkMgr::Instance().Load2ShowAd(kFullAdPosition, &bean)) intervalFilter_->OnShow();
+  if (Sdk::SdkMgr::Instance().Load2ShowAd(Sdk::SdkConst::AD_FULL_POSITION, &bean)) intervalFilter_->OnShow();
 }
 
 }  // namespace UI::Slot

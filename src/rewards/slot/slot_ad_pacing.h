@@ -13,9 +13,6 @@ namespace UI::Slot {
 
 class SlotAdPacing {
  public:
-  static constexpr int kFullAdPosition = 1002;
-  static constexpr int kRewardAdPosition = 1001;
-
   // Counts this showing; true when the ad is due (remembered for Show).
   bool NeedShowAd(bool isTask = false);
   // Requests the ad when it was due (ebk1 "fl_task" or "fl_slot_claim"); an

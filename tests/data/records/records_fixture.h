@@ -22,6 +22,7 @@
 #include "platform/prefs/prefs.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
+#include "support/event_log.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
 
@@ -35,20 +36,7 @@ class PhoneSdk : public Sdk::proxy::SdkDefaultProxy {
   bool IsUpdateUser() override { return updateUser; }
 };
 
-// Counts the raises of one event while alive.
-class EventCounter {
- public:
-  explicit EventCounter(std::string key) : key_(std::move(key)) {
-    Tavel::EventManager::AddListener(key_, Tavel::CallBackFunc(this, &EventCounter::On));
-  }
-  ~EventCounter() { Tavel::EventManager::RemoveListener(key_, Tavel::CallBackFunc(this, &EventCounter::On)); }
-  int count() const { return count_; }
-  void On(const std::any&) { ++count_; }
-
- private:
-  std::string key_;
-  int count_ = 0;
-};
+using EventCounter = testsupport::EventLog;
 
 // Local wall time of a zone to UTC ms (the zone must be set).
 inline int64_t Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {

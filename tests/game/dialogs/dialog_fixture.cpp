@@ -1,15 +1,14 @@
 #include "game/dialogs/dialog_fixture.h"
 
-#include <filesystem>
 #include <sstream>
 
 #include "data/records/data_mgr.h"
 #include "game/game_imports.h"
 #include "platform/engine/log.h"
-#include "platform/render/frame.h"
 #include "platform/ui/object.h"
 #include "platform/ui/package.h"
 #include "platform/ui/test_driver.h"
+#include "support/screenshot.h"
 
 namespace dialogtest {
 
@@ -77,10 +76,6 @@ void DialogTest::PlayFor(double seconds) {
   }
 }
 
-void DialogTest::DialogShot(const std::string& name) const {
-  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "dialogs" / (name + ".png");
-  std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
-}
+void DialogTest::DialogShot(const std::string& name) const { testsupport::SaveShot("dialogs", name); }
 
 }  // namespace dialogtest

@@ -1,7 +1,5 @@
 #include "game/home/home_fixture.h"
 
-#include <filesystem>
-
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "game/game_imports.h"
@@ -9,9 +7,9 @@
 #include "game/task/task_value_generator.h"
 #include "platform/engine/application.h"
 #include "platform/engine/wall_clock.h"
-#include "platform/render/frame.h"
 #include "platform/ui/text_field.h"
 #include "sdk/sdk_mgr.h"
+#include "support/screenshot.h"
 
 namespace hometest {
 
@@ -84,10 +82,6 @@ void HomeTest::AwayFor(int64_t ms) {
   engine::Application::NotifyPause(false);
 }
 
-void HomeTest::HomeShot(const std::string& name) const {
-  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "home" / (name + ".png");
-  std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
-}
+void HomeTest::HomeShot(const std::string& name) const { testsupport::SaveShot("home", name); }
 
 }  // namespace hometest

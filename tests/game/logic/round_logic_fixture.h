@@ -30,6 +30,7 @@
 #include "platform/prefs/prefs.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
+#include "support/event_log.h"
 #include "support/seed_switch.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
@@ -49,21 +50,7 @@ inline void SetAuditMode(bool on) {
                                                              : R"({"audit_mode_switch":0})");
 }
 
-// Counts the raises of one event and keeps their objects.
-class EventRecorder {
- public:
-  explicit EventRecorder(std::string key) : key_(std::move(key)) {
-    Tavel::EventManager::AddListener(key_, Tavel::CallBackFunc(this, &EventRecorder::On));
-  }
-  ~EventRecorder() { Tavel::EventManager::RemoveListener(key_, Tavel::CallBackFunc(this, &EventRecorder::On)); }
-  int count() const { return static_cast<int>(objects_.size()); }
-  const std::vector<std::any>& objects() const { return objects_; }
-  void On(const std::any& obj) { objects_.push_back(obj); }
-
- private:
-  std::string key_;
-  std::vector<std::any> objects_;
-};
+using EventRecorder = testsupport::EventLog;
 
 class RoundLogicTest : public ::testing::Test {
  protected:

@@ -3,7 +3,6 @@
 #include "support/game/game_world.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "data/data_imports.h"
 #include "data/records/data_mgr.h"
@@ -22,7 +21,6 @@
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/frame.h"
 #include "platform/render/theme.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/install.h"
@@ -30,6 +28,7 @@
 #include "platform/ui/gui.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/sdk_mgr.h"
+#include "support/screenshot.h"
 
 namespace maintest {
 
@@ -125,11 +124,7 @@ void MainSceneTest::SkipTutorial() {
   script()->homePage()->UpdateAddCardCountTxt();
 }
 
-void MainSceneTest::Shot(const std::string& name) const {
-  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "main" / (name + ".png");
-  std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
-}
+void MainSceneTest::Shot(const std::string& name) const { testsupport::SaveShot("main", name); }
 
 std::string MainSceneTest::TakeLog() {
   std::string text = engine::Log::Captured();

@@ -15,6 +15,7 @@
 #include "framework/event_manager.h"
 #include "game/main/game_script.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/event_log.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
 
@@ -33,30 +34,7 @@ class PhoneSdk : public Sdk::proxy::SdkDefaultProxy {
   }
 };
 
-// Counts one event (and keeps its last object) while alive.
-class EventProbe {
- public:
-  explicit EventProbe(std::string key, std::function<void(const std::any&)> onEvent = {})
-      : key_(std::move(key)), onEvent_(std::move(onEvent)) {
-    Tavel::EventManager::AddListener(key_, Tavel::CallBackFunc(this, &EventProbe::On));
-  }
-  ~EventProbe() { Tavel::EventManager::RemoveListener(key_, Tavel::CallBackFunc(this, &EventProbe::On)); }
-  EventProbe(const EventProbe&) = delete;
-  EventProbe& operator=(const EventProbe&) = delete;
-  int count() const { return count_; }
-  const std::any& last() const { return last_; }
-  void On(const std::any& obj) {
-    ++count_;
-    last_ = obj;
-    if (onEvent_) onEvent_(obj);
-  }
-
- private:
-  std::string key_;
-  std::function<void(const std::any&)> onEvent_;
-  int count_ = 0;
-  std::any last_;
-};
+using EventProbe = testsupport::EventLog;
 
 class MainSceneTest : public ::testing::Test {
  protected:

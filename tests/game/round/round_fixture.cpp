@@ -2,7 +2,6 @@
 #include "support/game/game_world.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
@@ -25,7 +24,6 @@
 #include "platform/engine/log.h"
 #include "platform/engine/paths.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/frame.h"
 #include "platform/render/theme.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/install.h"
@@ -36,6 +34,7 @@
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
+#include "support/screenshot.h"
 
 namespace roundui {
 
@@ -180,10 +179,6 @@ std::vector<int> RoundTest::ColumnNumbers(const CardGrid* grid, int column) {
   return numbers;
 }
 
-void RoundTest::Shot(const std::string& name) const {
-  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "round" / (name + ".png");
-  std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
-}
+void RoundTest::Shot(const std::string& name) const { testsupport::SaveShot("round", name); }
 
 }  // namespace roundui

@@ -21,29 +21,14 @@
 #include "game/round/game_items.h"
 #include "game/round/game_page.h"
 #include "platform/engine/object.h"
+#include "support/event_log.h"
 #include "support/seed_switch.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
 
 namespace roundui {
 
-// Counts the raises of one event and keeps their objects.
-class EventLog {
- public:
-  explicit EventLog(std::string key) : key_(std::move(key)) {
-    Tavel::EventManager::AddListener(key_, Tavel::CallBackFunc(this, &EventLog::On));
-  }
-  ~EventLog() { Tavel::EventManager::RemoveListenersOf(this); }
-  EventLog(const EventLog&) = delete;
-  EventLog& operator=(const EventLog&) = delete;
-  int count() const { return static_cast<int>(objects_.size()); }
-  const std::vector<std::any>& objects() const { return objects_; }
-  void On(const std::any& obj) { objects_.push_back(obj); }
-
- private:
-  std::string key_;
-  std::vector<std::any> objects_;
-};
+using testsupport::EventLog;
 
 // The main scene's behaviour in these tests: only a host for routines.
 class RoundHost : public engine::Behaviour {};

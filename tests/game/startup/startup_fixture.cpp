@@ -15,13 +15,13 @@
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/frame.h"
 #include "platform/render/theme.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/install.h"
 #include "platform/tween/manager.h"
 #include "platform/ui/gui.h"
 #include "sdk/sdk_mgr.h"
+#include "support/screenshot.h"
 
 namespace startuptest {
 
@@ -96,10 +96,6 @@ int StartupTest::Count(const std::string& call) const {
   return n;
 }
 
-void StartupTest::Shot(const std::string& name) const {
-  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "startup" / (name + ".png");
-  std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
-}
+void StartupTest::Shot(const std::string& name) const { testsupport::SaveShot("startup", name); }
 
 }  // namespace startuptest

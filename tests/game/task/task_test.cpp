@@ -247,6 +247,37 @@ TEST_F(TaskTest, WithoutTheOverlayTheRewardIsPaidDirectlyOnce) {
   EXPECT_EQ(OpenRow(0)->statusBtn()->GetController("taskStatus")->selectedIndex(), TaskData::DONE);
 }
 
+TEST_F(TaskTest, TaskPaymentsPayTheShownAmountExactly) {
+  StartMain();
+  struct Case {
+    Constant::RewardType type;
+    float value;
+    int mul;
+    int64_t paid;
+  };
+  const std::vector<Case> cases{
+      {Constant::RewardType::RewardTypeCash, 0.01f, 5, 500},    // 499.99997 in single precision
+      {Constant::RewardType::RewardTypeCash, 2.01f, 3, 60300},  // 60299.996 in single precision
+      {Constant::RewardType::RewardTypeCash, 12, 1, 120000},
+      {Constant::RewardType::RewardTypeGold, 2500, 3, 7500},
+      {Constant::RewardType::RewardTypeGold, 1234.6f, 3, 3703},  // 3703.8, truncated
+  };
+  Data::RewardData& reward = *DataMgr::Instance().Reward;
+  for (const Case& c : cases) {
+    TaskRewardMeta meta;
+    meta.type = c.type;
+    meta.value = c.value;
+    const bool dollars = c.type == Constant::RewardType::RewardTypeCash;
+    const int64_t before = dollars ? reward.dollar : reward.gold;
+    if (dollars) {
+      TaskRewardClaim::AddDollar(meta, c.mul);
+    } else {
+      TaskRewardClaim::AddGold(meta, c.mul);
+    }
+    EXPECT_EQ((dollars ? reward.dollar : reward.gold) - before, c.paid) << c.value << " x " << c.mul;
+  }
+}
+
 TEST_F(TaskTest, UnfinishedAndClaimedTasksPayNothing) {
   AuditModeOff();
   StartMain();

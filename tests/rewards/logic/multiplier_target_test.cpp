@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "rewards/logic/quiet_log.h"
+#include "support/quiet_log.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(MultiplierTargetTest, TargetsNoCellHoldsAreClampedAndLogged) {
     int value;
     bool logged;
   };
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   for (const Case& c : std::vector<Case>{{"1", 1, false}, {"3", 3, false}, {"5", 5, false}, {"?", 1, false},
                                          {"0", 1, true}, {"7", 5, true}, {"-2", 1, true}, {"", 1, true},
                                          {"abc", 1, true}, {"2.5", 1, true}, {"99999999999", 1, true}}) {
@@ -44,7 +44,7 @@ TEST(MultiplierTargetTest, TargetsNoCellHoldsAreClampedAndLogged) {
 }
 
 TEST(MultiplierTargetTest, ScriptedMultipliersBecomeCellValues) {
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   EXPECT_EQ(MultiplierTargetText(5), "5");
   EXPECT_EQ(MultiplierTargetText(4), "4");
   EXPECT_EQ(MultiplierTargetText(0), "1");
@@ -81,7 +81,7 @@ TEST(MultiplierTargetTest, ChoiceOfTarget) {
       {"task reward at the coin switch", {true, false, 1, ups, 1000, 1000, "4"}, "4"},
       {"unreadable random target", {false, false, 1, ups, 0, 0, ""}, "1"},
   };
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   for (const Case& c : cases) EXPECT_EQ(ChooseMultiplierTarget(c.in), c.target) << c.name;
 }
 

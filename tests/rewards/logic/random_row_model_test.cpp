@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "rewards/logic/quiet_log.h"
+#include "support/quiet_log.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST(RandomRowModelTest, QuestionMarkCellTurnsIntoOne) {
 }
 
 TEST(RandomRowModelTest, TargetsNoCellHoldsStillStop) {
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   const std::vector<std::pair<std::string, int>> cases{{"9", 5}, {"0", 1}, {"", 1}, {"x", 1}, {"-3", 1}};
   for (const auto& [target, value] : cases) {
     RandomRowModel row(kSize);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "rewards/logic/quiet_log.h"
 #include "rewards/logic/slot_constant.h"
+#include "support/quiet_log.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ float WeightOf(const std::vector<SlotMeta>& data, RewardType type) {
 // Draws that log a warning on the way.
 class SlotDrawQuietTest : public ::testing::Test {
  protected:
-  rewardstest::QuietLog quiet_;
+  testsupport::QuietLog quiet_;
 };
 
 TEST(SlotDrawTest, RowKindsAndValues) {
@@ -91,6 +91,50 @@ TEST(SlotDrawTest, RowKindsAndValues) {
   for (const auto& [type, kind] : kinds) EXPECT_EQ(SlotDraw::GetSlotType(type), kind) << type;
   EXPECT_EQ(SlotDraw::FromRow(2, 2.5f, 3, 7), SlotMeta(2, RewardType::RewardTypeBingoCard, 2.5f, 3, 1));
   EXPECT_EQ(SlotDraw::FromRow(9, 0.1f, 17, 6), SlotMeta(9, RewardType::RewardTypeIPhone, 0.1f, 17, 0));
+}
+
+TEST(SlotDrawTest, ConfigurationValuesComeFromTheirOwnKeys) {
+  // Every key a different value, integers where the table has them.
+  struct Key {
+    const char* key;
+    Util::ConfigValue value;
+    float UI::Slot::SlotConfigValues::*member;
+    float expected;
+  };
+  const std::vector<Key> keys{
+      {"SlotCoinA", -0.00003f, &SlotConfigValues::SlotCoinA, -0.00003f},
+      {"SlotCoinB", 40.5f, &SlotConfigValues::SlotCoinB, 40.5f},
+      {"SlotDollarA", -0.35f, &SlotConfigValues::SlotDollarA, -0.35f},
+      {"SlotDollarB", 41.0f, &SlotConfigValues::SlotDollarB, 41.0f},
+      {"SlotCoinK", 1.25f, &SlotConfigValues::SlotCoinK, 1.25f},
+      {"SlotDollarK", 0.3f, &SlotConfigValues::SlotDollarK, 0.3f},
+      {"SlotDollarMax", 3.0f, &SlotConfigValues::SlotDollarMax, 3.0f},
+      {"SlotDollarDouble", 60.0f, &SlotConfigValues::SlotDollarDouble, 60.0f},
+      {"GuideSlotDollar1", int32_t{6}, &SlotConfigValues::GuideSlotDollar1, 6},
+      {"GuideSlotCoin2", int32_t{5000}, &SlotConfigValues::GuideSlotCoin2, 5000},
+      {"GuideSlotDollar3", int32_t{7}, &SlotConfigValues::GuideSlotDollar3, 7},
+      {"GuideSlotUp1", int32_t{5}, &SlotConfigValues::GuideSlotUp1, 5},
+      {"GuideSlotUp2", int32_t{3}, &SlotConfigValues::GuideSlotUp2, 3},
+      {"GuideSlotUp3", int32_t{2}, &SlotConfigValues::GuideSlotUp3, 2},
+  };
+  Util::ConfigMap map;
+  for (const Key& k : keys) map.Add(k.key, k.value);
+  const SlotConfigValues config = SlotConfigValues::FromConfigMap(map);
+  for (const Key& k : keys) EXPECT_FLOAT_EQ(config.*(k.member), k.expected) << k.key;
+
+  // A key the map lacks reads 0 and says so.
+  Util::ConfigMap partial;
+  for (const Key& k : keys) {
+    if (std::string(k.key) != "SlotDollarK") partial.Add(k.key, k.value);
+  }
+  testsupport::QuietLog quiet;
+  engine::Log::Capture(true);
+  const SlotConfigValues missing = SlotConfigValues::FromConfigMap(partial);
+  const std::string log = engine::Log::Captured();
+  engine::Log::Capture(false);
+  EXPECT_EQ(missing.SlotDollarK, 0.0f);
+  EXPECT_FLOAT_EQ(missing.SlotDollarMax, 3.0f);
+  EXPECT_NE(log.find("no configuration value SlotDollarK"), std::string::npos) << log;
 }
 
 TEST(SlotDrawTest, CoinWeightByBalanceAndRoundWinnings) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "rewards/logic/quiet_log.h"
 #include "rewards/logic/slot_constant.h"
 #include "rewards/logic/slot_draw.h"
+#include "support/quiet_log.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST(SlotMachineModelTest, SecondSpinFinishesOnceAfterItsOwnThirdReel) {
 }
 
 TEST(SlotMachineModelTest, ASpinUnderWayRefusesAnother) {
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   SlotMachineModel machine(kSize);
   ASSERT_TRUE(machine.StartSpin(Result("Coin", "Coin", "Coin")));
   machine.Update(0.5f);
@@ -154,7 +154,7 @@ TEST(SlotMachineModelTest, ASpinUnderWayRefusesAnother) {
 }
 
 TEST(SlotMachineModelTest, MissingTargetsFinishAsAnEmptyResult) {
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   for (const SlotFinalShowMeta& bad : {Result("", "", "", RewardType::RewardTypeCoupon),
                                        Result("Coin", "Gold", "Coin", RewardType::RewardTypeGold)}) {
     SlotMachineModel machine(kSize);
@@ -171,7 +171,7 @@ TEST(SlotMachineModelTest, MissingTargetsFinishAsAnEmptyResult) {
 }
 
 TEST(SlotMachineModelTest, AFrameThatSwallowsTheSpeedUpStillEnds) {
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   SlotMachineModel machine(kSize);
   int finishes = 0;
   machine.OnSlotFinish = [&](const SlotFinalShowMeta&) { ++finishes; };
@@ -197,7 +197,7 @@ TEST(SlotMachineModelTest, LayoutKeepsTheRestOrderSound) {
 }
 
 TEST(SlotMachineModelTest, TooLargeItemsCanRestOutOfOrderButStillFinishOnce) {
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   SeededSlotRandom random(8);
   int outOfOrder = 0;
   for (int i = 0; i < 24; ++i) {

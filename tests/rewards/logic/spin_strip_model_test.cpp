@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "rewards/logic/quiet_log.h"
+#include "support/quiet_log.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(SpinStripModelTest, StopPhaseRisesTo5800) {
 }
 
 TEST(SpinStripModelTest, RestartOnlyRetargetsAndUnknownTargetsAreRefused) {
-  rewardstest::QuietLog quiet;
+  testsupport::QuietLog quiet;
   SpinStripModel strip = Reel();
   EXPECT_FALSE(strip.StopSpin(0)) << "not spinning";
   EXPECT_FALSE(strip.StartSpin(42, 0));

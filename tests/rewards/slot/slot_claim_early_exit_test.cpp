@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "data/records/data_mgr.h"
+#include "data/records/payout.h"
 #include "framework/constant_event.h"
 #include "game/logic/game_items_generator.h"
 #include "platform/ui/test_driver.h"
 #include "rewards/logic/multiplier_target.h"
 #include "rewards/logic/random_row_model.h"
-#include "rewards/logic/slot_payout.h"
 #include "rewards/random/random_rewards_window.h"
 #include "rewards/random/random_row.h"
 #include "rewards/random/random_window_wrapper.h"
@@ -105,13 +105,13 @@ TEST_P(SlotClaimEarlyExitTest, AClaimUnderWayPaysOnceWhenTheRoundIsLeft) {
 
   switch (c.testSlotType) {
     case 2:
-      EXPECT_EQ(Reward().gold, gold + UI::Slot::GoldPayout(meta.value, mul));
-      EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeGold), UI::Slot::GoldPayout(meta.value, mul));
+      EXPECT_EQ(Reward().gold, gold + Data::GoldPayout(meta.value, mul));
+      EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeGold), Data::GoldPayout(meta.value, mul));
       EXPECT_EQ(goldEvents.count(), 1);
       break;
     case 3:
-      EXPECT_EQ(Reward().dollar, dollar + UI::Slot::DollarPayout(meta.value, mul));
-      EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeCash), UI::Slot::DollarPayout(meta.value, mul));
+      EXPECT_EQ(Reward().dollar, dollar + Data::DollarPayout(meta.value, mul));
+      EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeCash), Data::DollarPayout(meta.value, mul));
       EXPECT_EQ(dollarEvents.count(), 1);
       break;
     case 5:

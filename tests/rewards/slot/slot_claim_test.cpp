@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/records/data_mgr.h"
+#include "data/records/payout.h"
 #include "framework/constant_event.h"
 #include "framework/utils/utils.h"
 #include "game/logic/game_item.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/test_driver.h"
 #include "rewards/logic/multiplier_target.h"
 #include "rewards/logic/random_row_model.h"
-#include "rewards/logic/slot_payout.h"
 #include "rewards/logic/slot_reward_generator.h"
 #include "rewards/random/random_item.h"
 #include "rewards/random/random_rewards_window.h"
@@ -72,7 +72,7 @@ TEST_F(SlotClaimTest, CoinsTakenWithoutTheVideoPayOnceWhenTheFlyInLands) {
   Run(0.3);
   EXPECT_EQ(Reward().gold, before) << "nothing paid before the coins land";
   ASSERT_TRUE(RunUntil([&] { return Reward().gold != before; }, 5));
-  const int64_t paid = UI::Slot::GoldPayout(meta.value, 1);
+  const int64_t paid = Data::GoldPayout(meta.value, 1);
   EXPECT_EQ(Reward().gold, before + paid);
   EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeGold), paid);
   EXPECT_EQ(goldEvents.count(), 1);
@@ -101,7 +101,7 @@ TEST_F(SlotClaimTest, DollarsMultipliedAfterTheVideoPayValueTimesTheMultiplier) 
   EXPECT_EQ(row->CenterItem()->GetValue(), mul) << "the row rests on the multiplier";
   EXPECT_EQ(Reward().dollar, before) << "nothing paid before the count-up and the fly-in";
   ASSERT_TRUE(RunUntil([&] { return Reward().dollar != before; }, 6));
-  const int64_t paid = UI::Slot::DollarPayout(meta.value, mul);
+  const int64_t paid = Data::DollarPayout(meta.value, mul);
   EXPECT_EQ(Reward().dollar, before + paid);
   EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeCash), paid);
   Run(3);
@@ -131,8 +131,8 @@ TEST_F(SlotClaimTest, AVideoNotGrantedChangesNothingAndRepeatedGrantsSpinOnce) {
   HeldVideoSdk::Grant(3);
   const int mul = UI::RandomWin::ResolveMultiplierTarget(panel->target());
   ASSERT_TRUE(RunUntil([&] { return !hides_.empty(); }, 10));
-  EXPECT_EQ(Reward().gold, before + UI::Slot::GoldPayout(meta.value, mul));
-  EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeGold), UI::Slot::GoldPayout(meta.value, mul));
+  EXPECT_EQ(Reward().gold, before + Data::GoldPayout(meta.value, mul));
+  EXPECT_EQ(tally_.rewardDict().Get(RewardType::RewardTypeGold), Data::GoldPayout(meta.value, mul));
   EXPECT_EQ(hides_, std::vector<bool>{true});
 }
 
@@ -243,7 +243,7 @@ TEST_F(SlotClaimTest, TheExtraSpinPaysLikeAnyOther) {
   Run(3.1);
   ASSERT_TRUE(Click(std::string(kPanel) + "/bottom/normal_bottom"));
   ASSERT_TRUE(RunUntil([&] { return !hides_.empty(); }, 6));
-  EXPECT_EQ(Reward().gold, before + UI::Slot::GoldPayout(Drawn().value, 1));
+  EXPECT_EQ(Reward().gold, before + Data::GoldPayout(Drawn().value, 1));
 }
 
 // The first tutorial claim is a free multiplied claim on the scripted
@@ -270,7 +270,7 @@ TEST_F(SlotClaimTest, TheFirstTutorialClaimSpinsFreeToTheScriptedMultiplier) {
   EXPECT_GE(mul, 1);
   EXPECT_LE(mul, 5);
   ASSERT_TRUE(RunUntil([&] { return !hides_.empty(); }, 10));
-  EXPECT_EQ(Reward().dollar, before + UI::Slot::DollarPayout(meta.value, mul));
+  EXPECT_EQ(Reward().dollar, before + Data::DollarPayout(meta.value, mul));
   EXPECT_EQ(game->slotPlayedCount, 2) << "the tutorial moves to its second claim";
 }
 

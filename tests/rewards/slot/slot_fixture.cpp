@@ -23,7 +23,6 @@
 #include "platform/engine/paths.h"
 #include "platform/engine/time.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/frame.h"
 #include "platform/render/theme.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/install.h"
@@ -37,6 +36,7 @@
 #include "rewards/slot/slot_main.h"
 #include "rewards/slot/slot_reward_helper.h"
 #include "sdk/sdk_mgr.h"
+#include "support/screenshot.h"
 
 namespace slotui {
 
@@ -174,11 +174,7 @@ bool SlotTest::Click(const std::string& path) {
   return ok;
 }
 
-void SlotTest::Shot(const std::string& name) const {
-  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "slot" / (name + ".png");
-  std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
-}
+std::filesystem::path SlotTest::Shot(const std::string& name) const { return testsupport::SaveShot("slot", name); }
 
 std::string SlotTest::TakeLog() {
   std::string text = engine::Log::Captured();

@@ -8,7 +8,7 @@
 // frame as the round page does.
 #include <gtest/gtest.h>
 
-#include <any>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +20,7 @@
 #include "platform/ui/object.h"
 #include "rewards/slot/slot_reward_helper.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/event_log.h"
 #include "support/seed_switch.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
@@ -33,23 +34,7 @@ class HeaderNavBar;
 
 namespace slotui {
 
-// Counts the raises of one event and keeps their objects.
-class EventLog {
- public:
-  explicit EventLog(std::string key) : key_(std::move(key)) {
-    Tavel::EventManager::AddListener(key_, Tavel::CallBackFunc(this, &EventLog::On));
-  }
-  ~EventLog() { Tavel::EventManager::RemoveListenersOf(this); }
-  EventLog(const EventLog&) = delete;
-  EventLog& operator=(const EventLog&) = delete;
-  int count() const { return static_cast<int>(objects_.size()); }
-  const std::vector<std::any>& objects() const { return objects_; }
-  void On(const std::any& obj) { objects_.push_back(obj); }
-
- private:
-  std::string key_;
-  std::vector<std::any> objects_;
-};
+using testsupport::EventLog;
 
 // Calls a function each frame from the behaviour stage (the round page's
 // place in the frame).
@@ -105,8 +90,8 @@ class SlotTest : public ::testing::Test {
   void Run(double seconds) { clock_.Advance(seconds); }
   bool RunUntil(const std::function<bool()>& ready, double maxSeconds) { return clock_.RunUntil(ready, maxSeconds); }
   static bool Click(const std::string& path);
-  // Saves the screen under the build folder's test-shots/slot.
-  void Shot(const std::string& name) const;
+  // Saves the screen under the build folder's test-shots/slot; returns the file.
+  std::filesystem::path Shot(const std::string& name) const;
   static std::string TakeLog();
 
   Data::GameRewardMgr tally_;

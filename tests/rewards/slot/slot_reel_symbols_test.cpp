@@ -2,10 +2,11 @@
 // while the reels run: the screen is rendered as players see it and the
 // tile's pixels are read back. Some symbols are package images, others
 // package components held by the tile's loader; a blank white tile fails.
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 
-#include "platform/render/render_test_util.h"
 #include "platform/ui/loader.h"
 #include "rewards/logic/slot_constant.h"
 #include "rewards/logic/slot_machine_model.h"
@@ -13,6 +14,7 @@
 #include "rewards/slot/slot_fixture.h"
 #include "rewards/slot/slot_item.h"
 #include "rewards/slot/slot_main.h"
+#include "support/shot_image.h"
 
 namespace slotui {
 namespace {
@@ -38,10 +40,8 @@ class SlotReelSymbolsTest : public SlotTest {
   }
 
   // Renders the screen and reads it back.
-  std::unique_ptr<rendertest::Image> Capture(const std::string& name) {
-    Shot("reels/" + name);
-    return std::make_unique<rendertest::Image>(std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "slot" /
-                                               "reels" / (name + ".png"));
+  std::unique_ptr<testsupport::Image> Capture(const std::string& name) {
+    return std::make_unique<testsupport::Image>(Shot("reels/" + name));
   }
 
   // The loader's box on the root, cut to the clear band.
@@ -55,11 +55,11 @@ class SlotReelSymbolsTest : public SlotTest {
   }
 
   // The share of the box's pixels that are drawn on (not the tile's white).
-  static double DrawnShare(const rendertest::Image& img, gui::Rect r) {
+  static double DrawnShare(const testsupport::Image& img, gui::Rect r) {
     int drawn = 0, all = 0;
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
       for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-        const rendertest::Pixel p = img.At(x, y);
+        const testsupport::Pixel p = img.At(x, y);
         ++all;
         if (std::min({p.r, p.g, p.b}) < 200) ++drawn;
       }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/records/data_mgr.h"
+#include "data/records/payout.h"
 #include "framework/constant_event.h"
 #include "game/logic/ball_generator.h"
 #include "game/logic/card_grid_logic.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "rewards/logic/multiplier_target.h"
-#include "rewards/logic/slot_payout.h"
 #include "rewards/logic/slot_reward_generator.h"
 #include "rewards/random/random_rewards_window.h"
 #include "rewards/random/random_window_wrapper.h"
@@ -131,7 +131,7 @@ TEST_F(SlotRoundTest, ABingoOpensTheMachineWhichPaysThenSlidesOutAndTheRoundResu
   ASSERT_NE(normal, nullptr);
   ASSERT_TRUE(Click(gui::TestDriver::PathOf(normal)));
   ASSERT_TRUE(RunUntil([&] { return slotFinishes.count() == 1; }, 6)) << "paid, then the machine slides out";
-  const int64_t paid = UI::Slot::GoldPayout(meta.value, 1);
+  const int64_t paid = Data::GoldPayout(meta.value, 1);
   EXPECT_EQ(Data::DataMgr::Instance().Reward->gold, gold + paid);
   EXPECT_EQ(page->gameRewardMgr().rewardDict().Get(RewardType::RewardTypeGold), tallied + paid);
   EXPECT_EQ(Slot()->slotMain()->parent(), nullptr) << "out of the holder, kept for the next bingo";

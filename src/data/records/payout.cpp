@@ -1,4 +1,4 @@
-#include "rewards/logic/slot_payout.h"
+#include "data/records/payout.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "platform/engine/log.h"
 
-namespace UI::Slot {
+namespace Data {
 
 namespace {
 
@@ -89,4 +89,4 @@ int64_t PayoutUnits(float value, float multiplier, int64_t scale) {
   return negative ? -whole : whole;
 }
 
-}  // namespace UI::Slot
+}  // namespace Data

@@ -1,4 +1,4 @@
-#include "rewards/logic/slot_payout.h"
+#include "data/records/payout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <limits>
 #include <vector>
 
-#include "rewards/logic/quiet_log.h"
+#include "support/quiet_log.h"
 
 namespace {
 
-using UI::Slot::DollarPayout;
-using UI::Slot::GoldPayout;
-using UI::Slot::PayoutUnits;
+using Data::DollarPayout;
+using Data::GoldPayout;
+using Data::PayoutUnits;
 
 struct Case {
   float value;
@@ -22,11 +22,11 @@ struct Case {
   int64_t units;
 };
 
-TEST(SlotPayoutTest, TableOfCases) {
+TEST(PayoutTest, TableOfCases) {
   const std::vector<Case> cases{
       {1234.6f, 3, 1, 3703},         // 3703.8 truncated
       {0.12345f, 1, 10000, 1234},    // 1234.5 truncated, not rounded
-      {0.05f, 1, 10000, 500},        // shown $0.050; the float is 0.0499999993
+      {0.05f, 1, 10000, 500},        // shown $0.050
       {0.01f, 5, 10000, 500},        // 0.01f x 5 x 10000 is 499.99998 in float and double
       {0.001f, 1, 10000, 10},        // the smallest dollar amount of the draw
       {0.07f, 3, 10000, 2100},
@@ -46,8 +46,8 @@ TEST(SlotPayoutTest, TableOfCases) {
   }
 }
 
-TEST(SlotPayoutTest, NotANumberPaysNothingAndHugePaysTheLimit) {
-  rewardstest::QuietLog quiet;
+TEST(PayoutTest, NotANumberPaysNothingAndHugePaysTheLimit) {
+  testsupport::QuietLog quiet;
   EXPECT_EQ(PayoutUnits(std::nanf(""), 1, 10000), 0);
   EXPECT_EQ(PayoutUnits(std::numeric_limits<float>::infinity(), 1, 1), 0);
   EXPECT_EQ(PayoutUnits(1, std::nanf(""), 1), 0);
@@ -56,7 +56,7 @@ TEST(SlotPayoutTest, NotANumberPaysNothingAndHugePaysTheLimit) {
   EXPECT_EQ(PayoutUnits(1e-30f, 5, 10000), 0);
 }
 
-TEST(SlotPayoutTest, EveryDollarAmountInThousandthsPaysExactly) {
+TEST(PayoutTest, EveryDollarAmountInThousandthsPaysExactly) {
   // $0.001 to $100 in steps of $0.001, each multiplier: what the player is
   // shown is what is paid. Truncating the float product misses about one
   // amount in ten of these.
@@ -73,7 +73,7 @@ TEST(SlotPayoutTest, EveryDollarAmountInThousandthsPaysExactly) {
   EXPECT_GT(naiveShort, 25000);  // about one in ten of 500000
 }
 
-TEST(SlotPayoutTest, CoinAmountsInTenthsTruncate) {
+TEST(PayoutTest, CoinAmountsInTenthsTruncate) {
   for (int tenths = 0; tenths <= 2000000; tenths += 7) {
     const float value = static_cast<float>(tenths / 10.0);
     for (int mul = 1; mul <= 5; ++mul) {

@@ -1,16 +1,17 @@
 #pragma once
-// Whole units paid for a reward amount: coins, or dollars in 1/10000.
+// Whole units paid for a reward amount: coins, or dollars in 1/10000. The
+// slot machine's claims and the daily tasks pay through these.
 //
 // Amounts are floats. Multiplying the float as it is and truncating pays
-// one unit too little for many ordinary amounts: 0.05f is 0.0499999993...,
-// so $0.05 would pay 499 units instead of 500. Every payout therefore reads
-// the amount as the shortest decimal that gives back the same float (0.05f
-// reads 0.05, 1234.6f reads 1234.6), multiplies that exactly and truncates
-// toward zero: $0.05 pays 500, 1234.6 x 3 pays 3703 (3703.8), $0.12345
-// pays 1234 (1234.5).
+// one unit too little for many ordinary amounts: 0.01f x 5 x 10000 is
+// 499.99997 in single precision, so $0.01 x 5 would pay 499 units instead
+// of 500. Every payout therefore reads the amount as the shortest decimal
+// that gives back the same float (0.01f reads 0.01, 1234.6f reads 1234.6),
+// multiplies that exactly and truncates toward zero: $0.01 x 5 pays 500,
+// 1234.6 x 3 pays 3703 (3703.8), $0.12345 pays 1234 (1234.5).
 #include <cstdint>
 
-namespace UI::Slot {
+namespace Data {
 
 inline constexpr int64_t kCoinScale = 1;
 inline constexpr int64_t kDollarScale = 10000;
@@ -29,4 +30,4 @@ inline int64_t DollarPayout(float value, int multiplier) {
   return PayoutUnits(value, static_cast<float>(multiplier), kDollarScale);
 }
 
-}  // namespace UI::Slot
+}  // namespace Data

@@ -3,7 +3,7 @@
 // log capture).
 #include "platform/engine/log.h"
 
-namespace rewardstest {
+namespace testsupport {
 
 class QuietLog {
  public:
@@ -13,4 +13,4 @@ class QuietLog {
   QuietLog& operator=(const QuietLog&) = delete;
 };
 
-}  // namespace rewardstest
+}  // namespace testsupport

@@ -1,0 +1,61 @@
+#pragma once
+// Pixels read back from a saved screenshot (support/screenshot.h), for
+// tests that check what was drawn.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/ui/theme.h"
+
+namespace testsupport {
+
+struct Pixel {
+  int r = 0, g = 0, b = 0, a = 0;
+};
+
+class Image {
+ public:
+  explicit Image(const std::filesystem::path& png) {
+    SDL_Surface* s = IMG_Load(png.string().c_str());
+    if (s) {
+      surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+    }
+  }
+  ~Image() {
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  bool ok() const { return surface_ != nullptr; }
+  int width() const { return surface_ ? surface_->w : 0; }
+  int height() const { return surface_ ? surface_->h : 0; }
+  Pixel At(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+    return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF), int(p >> 24)};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+// Close to a hex colour, within tol on each channel.
+inline ::testing::AssertionResult Near(const Pixel& p, const char* hex, int tol = 6) {
+  auto want = gui::Theme::ParseHex(hex);
+  if (!want) return ::testing::AssertionFailure() << "bad hex " << hex;
+  const bool ok = std::abs(p.r - want->r) <= tol && std::abs(p.g - want->g) <= tol && std::abs(p.b - want->b) <= tol;
+  if (ok) return ::testing::AssertionSuccess();
+  char got[16];
+  std::snprintf(got, sizeof got, "#%02X%02X%02X", p.r, p.g, p.b);
+  return ::testing::AssertionFailure() << "pixel " << got << ", expected " << hex;
+}
+
+}  // namespace testsupport
