@@ -31,6 +31,7 @@ using Data::DataMgr;
 using Data::TaskData;
 using UI::Task::TaskProgress;
 using UI::Task::TaskRewardMeta;
+using UI::Task::TaskRewardClaim;
 using UI::Task::TaskValueGenerator;
 
 std::string Today() {
