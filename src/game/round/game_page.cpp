@@ -358,6 +358,8 @@ void GamePage::Cleanup() {
   for (const gui::Ref<gui::Object>& icon : _flyingIcons)
     if (gui::Object* obj = icon.get()) obj->Dispose();
   _flyingIcons.clear();
+  _runningItem.reset();
+  _waitingItems.clear();
 }
 
 void GamePage::ExitGame(int type, int cardCount, bool isFullAdShow) {
