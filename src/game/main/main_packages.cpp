@@ -7,7 +7,7 @@
 #include "game/home/home_page.h"
 #include "game/main/game_script.h"
 #include "game/main/header_nav_bar.h"
-#include "game/stubs/game_page_stub.h"
+#include "game/round/round_bindings.h"
 #include "game/task/task_item.h"
 #include "game/task/task_status_btn.h"
 #include "game/task/task_value_generator.h"
@@ -21,13 +21,10 @@ void GameScript::RegisterPackages() {
 
   // 1
   AddPackage("game");
-  Bind<UI::Game::GamePage>("ui://game/game");
+  // The round page, its cards, grids and power-up bar.
+  UI::Game::BindRoundClasses();
   Bind<UI::Home::HomePage>(UI::Home::HomePage::kURL);
   Bind<HeaderNavBar>(HeaderNavBar::kURL);
-  // The round's cards, grids and power-up bar ("ui://game/card",
-  // "ui://game/cardGrid", "ui://game/gameItems") are bound here by the
-  // round's screens.
-  UI::Stubs::EnsureRoundPackage();
 
   // 2
   AddPackage("task");

@@ -5,7 +5,7 @@
 #include "game/home/home_page.h"
 #include "game/main/main_scene_fixture.h"
 #include "game/stubs/fission_stub.h"
-#include "game/stubs/game_page_stub.h"
+#include "game/round/game_page.h"
 #include "game/stubs/rate_util_stub.h"
 #include "platform/ui/transition.h"
 

@@ -7,7 +7,7 @@
 #include "game/home/home_page.h"
 #include "game/main/header_nav_bar.h"
 #include "game/main/main_scene_fixture.h"
-#include "game/stubs/game_page_stub.h"
+#include "game/round/game_page.h"
 #include "game/stubs/real_mgr_stub.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs.h"

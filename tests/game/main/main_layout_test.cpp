@@ -8,7 +8,7 @@
 #include "data/records/reward_value.h"
 #include "game/home/home_page.h"
 #include "game/main/main_scene_fixture.h"
-#include "game/stubs/game_page_stub.h"
+#include "game/round/game_page.h"
 #include "platform/ui/component.h"
 #include "platform/ui/test_driver.h"
 
