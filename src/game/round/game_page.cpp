@@ -280,7 +280,6 @@ gui::Component* GamePage::GenerateBallInternal() {
       SetBallLook(old.get(), *_lastBallMeta);
       old->SetTouchable(false);
       _ballList->AddChildAt(std::move(old), 0);
-      while (_ballList->numChildren() > kHistoryMax) _ballList->RemoveChildAt(_ballList->numChildren() - 1, true);
     }
   }
   const BallGenerator::Ball ball = _ballGenerator.GetBall(_isShowAddBallWindow);

@@ -67,8 +67,6 @@ class GamePage : public gui::Component {
   static constexpr float kSlotHideSeconds = 1.0f;
   static constexpr float kSlotHideY = -4500;
   static constexpr float kItemFlySeconds = 0.5f;
-  // Oldest balls beyond this leave the history.
-  static constexpr int kHistoryMax = 12;
 
   GamePage();
   ~GamePage() override;

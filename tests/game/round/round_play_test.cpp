@@ -206,3 +206,24 @@ TEST_F(RoundTest, TheFlipTurnsBothCardsToTheirBacksAndBackToTheirFronts) {
 
 }  // namespace
 }  // namespace roundui
+
+namespace roundui {
+namespace {
+
+// Every ball but the one shown big goes into the history, newest first.
+TEST_F(RoundTest, TheHistoryKeepsEveryEarlierBallNewestFirst) {
+  UI::Game::GamePage* round = StartRound(1);
+  ASSERT_NE(round, nullptr);
+  RunToFirstBall();
+  while (round->ballCount() < 16) ASSERT_TRUE(RunToNextBall());
+  auto* history = dynamic_cast<gui::Component*>(gui::TestDriver::Find("game/ball_container/list"));
+  ASSERT_NE(history, nullptr);
+  const std::vector<int>& drawn = round->ballGenerator().removedBallList();
+  ASSERT_EQ(drawn.size(), 16u);
+  ASSERT_EQ(history->numChildren(), 15);
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(history->GetChildAt(i)->text(), std::to_string(drawn[14 - i])) << i;
+  EXPECT_EQ(round->lastBall()->number, drawn.back());
+}
+
+}  // namespace
+}  // namespace roundui
