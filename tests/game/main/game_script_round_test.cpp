@@ -4,9 +4,10 @@
 #include "framework/constant_event.h"
 #include "game/home/home_page.h"
 #include "game/main/main_scene_fixture.h"
-#include "game/stubs/fission_stub.h"
 #include "game/round/game_page.h"
+#include "game/stubs/fission_stub.h"
 #include "game/stubs/rate_util_stub.h"
+#include "platform/ui/test_driver.h"
 #include "platform/ui/transition.h"
 
 namespace maintest {
@@ -133,9 +134,10 @@ TEST_F(MainSceneTest, PlayClickedTwiceWithinTwoSecondsStartsOneRound) {
   StartMain();
   EventProbe starts(Event::OnGameStart);
   ASSERT_TRUE(PressPlay());
-  // The page is still home during the transition; a second press is ignored.
+  // The page is still home during the transition, but takes no press.
   script()->homePage()->GetTransition("out")->Stop();
-  EXPECT_TRUE(Click("main/home/play_btn"));
+  std::string error;
+  EXPECT_FALSE(gui::TestDriver::Click("main/home/play_btn", &error));
   Run(0.5);
   EXPECT_EQ(starts.count(), 1);
   EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 4);

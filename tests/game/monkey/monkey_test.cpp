@@ -6,6 +6,7 @@
 // round that runs over it), with no crash and no sanitizer report.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -45,6 +46,8 @@ std::string Name(const MonkeyCase& c) {
   return "Seed" + std::to_string(c.seed) + "Fps" + std::to_string(static_cast<int>(1.0 / c.frameSeconds + 0.5)) +
          "Grids" + std::to_string(c.freeGrids);
 }
+
+void PrintTo(const MonkeyCase& c, std::ostream* os) { *os << Name(c); }
 
 bool Shown(const std::string& path) {
   gui::Object* obj = gui::TestDriver::Find(path);
