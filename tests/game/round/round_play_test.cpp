@@ -157,11 +157,6 @@ INSTANTIATE_TEST_SUITE_P(Grids, RoundPacingTest,
                          ::testing::Values(PacingCase{1, 4}, PacingCase{2, 5}, PacingCase{4, 6}),
                          [](const auto& info) { return std::to_string(info.param.cards) + "Grids"; });
 
-}  // namespace
-}  // namespace roundui
-
-namespace roundui {
-namespace {
 
 // The flip turns every card to its back grid and back again; the labels
 // name the grids shown, and daubs land on the shown side only.
@@ -204,11 +199,6 @@ TEST_F(RoundTest, TheFlipTurnsBothCardsToTheirBacksAndBackToTheirFronts) {
   }
 }
 
-}  // namespace
-}  // namespace roundui
-
-namespace roundui {
-namespace {
 
 // Every ball but the one shown big goes into the history, newest first.
 TEST_F(RoundTest, TheHistoryKeepsEveryEarlierBallNewestFirst) {
