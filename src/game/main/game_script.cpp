@@ -223,6 +223,10 @@ void GameScript::CheckAuditMode() {
 void GameScript::OnGameStar(int cardCount) {
   if (Data::GameData* game = Data::DataMgr::Instance().Game) game->totalStartTime += 1;
   if (UI::Home::HomePage* home = _homePage.get()) {
+    // The home page takes no tap until the round is left: a window opened
+    // during the hand-over would stay over the round, and its completion
+    // (cards granted) would start a second round over this one.
+    home->SetTouchable(false);
     if (gui::Transition* out = home->GetTransition(kOutTransition)) out->Play();
   }
   switchTimer_ = Tavel::TimerManager::Once(
@@ -266,7 +270,10 @@ void GameScript::ReturnHome(bool isFullAdShow) {
     if (!script) return;
     script->SelectPage(kHomePage);
     if (gui::Component* holder = script->_gameHolder.get()) holder->RemoveChildren();
-    if (UI::Home::HomePage* home = script->_homePage.get()) home->UpdateAddCardCountTxt();
+    if (UI::Home::HomePage* home = script->_homePage.get()) {
+      home->SetTouchable(true);
+      home->UpdateAddCardCountTxt();
+    }
     if (!isFullAdShow) {
       Util::SoundUtil::MainBGM(kHomeMusicVolume);
       script->ShowRateIfNeed();

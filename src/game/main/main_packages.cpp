@@ -7,7 +7,6 @@
 #include "game/home/home_page.h"
 #include "game/main/game_script.h"
 #include "game/main/header_nav_bar.h"
-#include "game/round/game_page.h"
 #include "game/round/round_bindings.h"
 #include "game/task/task_item.h"
 #include "game/task/task_status_btn.h"
@@ -21,13 +20,10 @@ void GameScript::RegisterPackages() {
 
   // 1
   AddPackage("game");
-  Bind<UI::Game::GamePage>("ui://game/game");
+  // The round page, its cards, grids and power-up bar.
+  UI::Game::BindRoundClasses();
   Bind<UI::Home::HomePage>(UI::Home::HomePage::kURL);
   Bind<HeaderNavBar>(HeaderNavBar::kURL);
-  // The round's cards, grids and power-up bar ("ui://game/card",
-  // "ui://game/cardGrid", "ui://game/gameItems") are bound here by the
-  // round's screens.
-  UI::Game::BindRoundClasses();
 
   // 2
   AddPackage("task");

@@ -280,7 +280,6 @@ gui::Component* GamePage::GenerateBallInternal() {
       SetBallLook(old.get(), *_lastBallMeta);
       old->SetTouchable(false);
       _ballList->AddChildAt(std::move(old), 0);
-      while (_ballList->numChildren() > kHistoryMax) _ballList->RemoveChildAt(_ballList->numChildren() - 1, true);
     }
   }
   const BallGenerator::Ball ball = _ballGenerator.GetBall(_isShowAddBallWindow);
@@ -360,6 +359,8 @@ void GamePage::Cleanup() {
   for (const gui::Ref<gui::Object>& icon : _flyingIcons)
     if (gui::Object* obj = icon.get()) obj->Dispose();
   _flyingIcons.clear();
+  _runningItem.reset();
+  _waitingItems.clear();
 }
 
 void GamePage::ExitGame(int type, int cardCount, bool isFullAdShow) {

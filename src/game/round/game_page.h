@@ -14,6 +14,7 @@
 // with the page) and its ball routine end in ExitGame, or at disposal when
 // the page goes without it; timers of other screens are left alone.
 #include <any>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,8 +67,6 @@ class GamePage : public gui::Component {
   static constexpr float kSlotHideSeconds = 1.0f;
   static constexpr float kSlotHideY = -4500;
   static constexpr float kItemFlySeconds = 0.5f;
-  // Oldest balls beyond this leave the history.
-  static constexpr int kHistoryMax = 12;
 
   GamePage();
   ~GamePage() override;
@@ -103,6 +102,9 @@ class GamePage : public gui::Component {
   bool hasExited() const { return _exited; }
   int totalBingoCount() const { return _totalBingoCount; }
   int totalItemTriggerCount() const { return _totalItemTriggerCount; }
+  // The power-up under way (triggered, not yet ended on every grid).
+  const std::optional<GameItemMeta>& runningItem() const { return _runningItem; }
+  size_t waitingItemCount() const { return _waitingItems.size(); }
   const std::vector<BingoCard*>& cards() const { return _cardList; }
   GameItems* gameItems() const { return _gameItems; }
   BallGenerator& ballGenerator() { return _ballGenerator; }
@@ -153,6 +155,9 @@ class GamePage : public gui::Component {
   // --- power-ups (game_page_items.cpp)
   void OnGameItemTrigger(const std::any& obj);
   void OnGameItemEnd(const std::any& obj);
+  void RunItem(const GameItemMeta& meta);
+  // The next power-up that waited, once none runs and no bingo shows.
+  void RunWaitingItem();
   void TriggerItems(const GameItemMeta& meta);
   void TriggerTriple(const GameItemMeta& meta);
   void TriggerReward(const GameItemMeta& meta);
@@ -204,6 +209,18 @@ class GamePage : public gui::Component {
   bool _isGameStar = false;
   int _totalItemTriggerCount = 0;
   int _onReceiveItemEndCount = 0;
+  // Power-ups run one at a time: one that comes while another is under way
+  // (or while a bingo shows) waits here. Two at once let the later one's
+  // marks hide the earlier one's on shared cells and mixed their grids'
+  // end reports.
+  std::optional<GameItemMeta> _runningItem;
+  std::deque<GameItemMeta> _waitingItems;
+  // From a found line until its slot machine has closed.
+  bool _isBingoShowing = false;
+  // Power-ups owed by machines that closed without resuming (their DB or
+  // DS): the last one's end resumes the round. Below 0 while a power-up
+  // ended before its own machine had finished closing.
+  int _slotItemsOwed = 0;
   Data::GameRewardMgr _gameRewardMgr;
   std::optional<BallGenerator::Ball> _lastBallMeta;
   std::unique_ptr<RoundSlot> _slot;

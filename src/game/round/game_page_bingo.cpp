@@ -29,6 +29,7 @@ constexpr float kSlideY2 = -20;
 
 void GamePage::OnBingoTrigger(const std::any&) {
   if (_gameItems) _gameItems->isBingoNow = true;
+  _isBingoShowing = true;
   _totalBingoCount += 1;
   // A resume still pending from the last machine must not end this hold.
   _resumeTimer.Dispose();
@@ -133,6 +134,9 @@ void GamePage::HideSlot(bool isResume) {
 
 void GamePage::OnSlotFinish(bool isResume) {
   if (_headerNav) _headerNav->ToggleCloseBtn(true);
+  // Closed without resume: the power-up it handed over ends the hold, or
+  // has ended it already.
+  if (!isResume && ++_slotItemsOwed <= 0) isResume = true;
   if (_totalBingoCount >= CardGrid::MaxBingoCount * _cardCount) {
     StopBallRoutine();
     ShowRoundOver();
@@ -144,18 +148,21 @@ void GamePage::OnSlotFinish(bool isResume) {
       if (card->CheckBingo()) return;
     }
     _resumeTimer.Dispose();
-    _resumeTimer = TimerManager::Once(kSlotResumeDelay, [this] { _pause.Clear(PauseSource::Bingo); }, false, this);
-    _resumeTimer.Start();
+    if (_slotItemsOwed <= 0) {
+      _resumeTimer = TimerManager::Once(kSlotResumeDelay, [this] { _pause.Clear(PauseSource::Bingo); }, false, this);
+      _resumeTimer.Start();
+    }
   }
   // Without resume the power-up the machine handed over ends the hold.
+  _isBingoShowing = false;
   if (_gameItems) {
     _gameItems->isBingoNow = false;
-    // A power-up still running keeps the waiting one until it ends.
-    if (_gameItems->hasWaitingItem && !_pause.IsSet(PauseSource::GameItem)) {
+    if (_gameItems->hasWaitingItem) {
       _gameItems->hasWaitingItem = false;
       _gameItems->TriggerWaitingItem();
     }
   }
+  RunWaitingItem();
 }
 
 }  // namespace UI::Game

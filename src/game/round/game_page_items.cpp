@@ -56,8 +56,17 @@ std::optional<GameItemMeta> GamePage::GetGameItem() {
 void GamePage::OnGameItemTrigger(const std::any& obj) {
   const GameItemMeta* found = Tavel::EventArg<GameItemMeta>(obj);
   if (!found || _isGameOver || _exited) return;
-  const GameItemMeta meta = *found;
   _pause.Set(PauseSource::GameItem);
+  if (_runningItem) {
+    Sdk::DebugUtils::Log("BingoInner: 道具{}等待道具{}结束", found->id, _runningItem->id);
+    _waitingItems.push_back(*found);
+    return;
+  }
+  RunItem(*found);
+}
+
+void GamePage::RunItem(const GameItemMeta& meta) {
+  _runningItem = meta;
   switch (meta.id) {
     case G::TripleItemId: Util::SoundUtil::TriggerTripleItem(); break;
     case G::AddGoldItemId: Util::SoundUtil::TriggerCoinItem(); break;
@@ -71,6 +80,14 @@ void GamePage::OnGameItemTrigger(const std::any& obj) {
   Window::GetItemsWindow::ExplainThenRun(meta.id, [self, meta] {
     if (GamePage* page = self.get(); page && !page->_exited) page->TriggerItems(meta);
   });
+}
+
+void GamePage::RunWaitingItem() {
+  if (_runningItem || _waitingItems.empty() || _isBingoShowing || _isGameOver || _exited) return;
+  const GameItemMeta next = _waitingItems.front();
+  _waitingItems.pop_front();
+  _pause.Set(PauseSource::GameItem);
+  RunItem(next);
 }
 
 void GamePage::TriggerItems(const GameItemMeta& meta) {
@@ -172,15 +189,21 @@ void GamePage::ItemTriggerFly(const GameItemMeta& meta, const std::string& iconU
   }
   const float size = ItemIconSize();
   const gui::Vec2 start = ItemIconStart(size);
-  auto remaining = std::make_shared<size_t>(targets.size());
+  // This flight's own icons: another power-up's may be in the air too.
+  struct Flight {
+    size_t remaining = 0;
+    std::vector<gui::Ref<gui::Object>> icons;
+  };
+  auto flight = std::make_shared<Flight>();
+  flight->remaining = targets.size();
   gui::Ref<GamePage> self = handleAs<GamePage>();
-  auto arrived = [self, meta, remaining] {
-    if (--*remaining > 0) return;
+  auto arrived = [self, meta, flight] {
+    if (--flight->remaining > 0) return;
+    for (const gui::Ref<gui::Object>& icon : flight->icons)
+      if (gui::Object* obj = icon.get()) obj->Dispose();
+    flight->icons.clear();
     GamePage* page = self.get();
     if (!page || page->_exited) return;
-    for (const gui::Ref<gui::Object>& icon : page->_flyingIcons)
-      if (gui::Object* obj = icon.get()) obj->Dispose();
-    page->_flyingIcons.clear();
     EventManager::TriggerEvent(Event::OnGameItemCome, meta);
   };
   for (const ItemTarget& target : targets) {
@@ -195,6 +218,7 @@ void GamePage::ItemTriggerFly(const GameItemMeta& meta, const std::string& iconU
     icon->SetTouchable(false);
     gui::Object* shown = AddChild(std::move(icon));
     _flyingIcons.push_back(shown->handle());
+    flight->icons.push_back(shown->handle());
     const gui::Rect& rect = target.second->rect();
     const gui::Vec2 centre =
         target.first->TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2}, this);
@@ -240,26 +264,27 @@ void GamePage::OnGameItemEnd(const std::any& obj) {
     Sdk::DebugUtils::Log("BingoInner: 道具使用完后，因为道具影响到卡面数字权重，需重新初始化球池");
     _ballGenerator.InitBallPool(PoolGrids());
     _onReceiveItemEndCount = 0;
-    if (meta.id == G::AnyDaubItemId) {
-      for (BingoCard* card : _cardList) {
-        // The bingo's own hold takes over from the power-up's.
-        if (card->CheckBingo()) {
-          _pause.Clear(PauseSource::GameItem);
-          return;
-        }
-      }
+  }
+  _runningItem.reset();
+  // A power-up that still waits keeps the draw held.
+  if (_waitingItems.empty()) _pause.Clear(PauseSource::GameItem);
+  if (meta.isCardItems && meta.id == G::AnyDaubItemId && !_isBingoShowing) {
+    for (BingoCard* card : _cardList) {
+      // The bingo's own hold takes over from the power-up's.
+      if (card->CheckBingo()) return;
     }
   }
-  _pause.Clear(PauseSource::GameItem);
   if (meta.isFromSlot) {
-    OnSlotFinish(true);
-    return;
+    _slotItemsOwed -= 1;
+    // Below 0 its machine is still closing and resumes then; above 0 a
+    // later machine's power-up ends the hold; a line found meanwhile shows
+    // and its own machine resumes (resuming here would draw under it).
+    if (_slotItemsOwed == 0 && !_isBingoShowing) {
+      OnSlotFinish(true);
+      return;
+    }
   }
-  // A bar power-up that waited behind this one.
-  if (_gameItems && _gameItems->hasWaitingItem && !_gameItems->isBingoNow) {
-    _gameItems->hasWaitingItem = false;
-    _gameItems->TriggerWaitingItem();
-  }
+  RunWaitingItem();
 }
 
 }  // namespace UI::Game

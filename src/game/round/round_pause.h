@@ -4,6 +4,16 @@
 // flag let one source release another's hold ("stay" in the leave dialog
 // while a bingo's slot machine slid in), and a counter would not survive
 // sources that raise their pause twice and their resume once.
+//
+// What ends each hold:
+//   Bingo       its machine's close with resume (1 s later), unless a
+//               further line is complete, which keeps it for its own
+//               machine; a close without resume (DB, DS) hands it to the
+//               machine's power-up, whose end on every grid releases it.
+//   GameItem    the end of the power-up on every grid; one that waits
+//               behind it keeps the hold until it has ended too.
+//   LeaveDialog the question's "close" and "stay" ("leave" ends the round).
+//   PrizeWindow "ResumeGame" from the prize windows.
 #include <array>
 #include <string>
 

@@ -9,9 +9,9 @@
 namespace Util {
 
 namespace {
-// The unscaled time of the last accepted haptic. A timestamp rather than a
-// release timer: leaving a round cancels every timer, which would leave the
-// lock set for the rest of the run.
+// The unscaled time of the last accepted haptic: the lock ends by itself as
+// time passes, with nothing that has to run (or could be cancelled) to
+// release it.
 std::optional<double> g_lastHapticAt;
 
 audio::Haptics::Strength StrengthOf(HapticTypes type) {

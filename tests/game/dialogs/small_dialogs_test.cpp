@@ -5,12 +5,16 @@
 #include "game/dialogs/leave_tips_window.h"
 #include "platform/ui/controller.h"
 #include "platform/ui/test_driver.h"
+#include "platform/ui/window.h"
 
 namespace dialogtest {
 namespace {
 
 using UI::Game::Window::GetItemsWindow;
 using UI::Game::Window::LeaveTipsWindow;
+
+// The picture of each "type" page of the explanation.
+constexpr const char* kPictures[] = {"triple", "coin", "musthit", "anydaub"};
 
 class SmallDialogsTest : public DialogTest {
  protected:
@@ -44,6 +48,15 @@ TEST_F(SmallDialogsTest, EachPowerUpIsExplainedOnceWithItsTitlePictureAndStatist
     EXPECT_FALSE(Shown("getItemsWindow/base_dialog/dialog_close"));
     auto* content = dynamic_cast<gui::Component*>(gui::TestDriver::Find("getItemsWindow"));
     ASSERT_NE(content, nullptr);
+    // The "type" page shows this power-up's picture and only that one.
+    auto* window = dynamic_cast<gui::Window*>(content);
+    gui::Component* pane = window ? window->contentPane() : content;
+    ASSERT_NE(pane->FindController("type"), nullptr);
+    EXPECT_EQ(pane->FindController("type")->selectedIndex(), c.page);
+    for (const char* picture : kPictures) {
+      const bool want = std::string(picture) == kPictures[c.page];
+      EXPECT_EQ(Shown(std::string("getItemsWindow/") + picture), want) << picture;
+    }
     const auto stats = Only(TakeStatistics(), "s_guide");
     ASSERT_EQ(stats.size(), 1u);
     EXPECT_NE(stats[0].find(std::string("ebk1:g_6 ebk2:") + c.ebk2), std::string::npos) << stats[0];

@@ -4,6 +4,7 @@
 // guide at the flip button and the first slot machine's guide. Each guide
 // is saved under test-shots/dialogs.
 #include "data/records/data_mgr.h"
+#include "framework/constant_event.h"
 #include "game/dialogs/dialog_fixture.h"
 #include "game/guide/guide_layer.h"
 #include "game/logic/guide_stage.h"
@@ -163,11 +164,20 @@ TEST_F(TutorialRoundTest, TheFirstSlotMachineWaitsForATapOnItsGuide) {
   EXPECT_TRUE(Game().isShowSlotGuide);
   EXPECT_EQ(Only(TakeStatistics(), "s_guide").size(), 1u);
   DialogShot("tutorial_slot_guide");
-  ASSERT_NE(page()->slot(), nullptr);
+  auto* machine = dynamic_cast<UI::Game::StandInSlot*>(page()->slot());
+  ASSERT_NE(machine, nullptr);
   Run(3);
   ASSERT_NE(Guide("slotGuideLayer"), nullptr) << "the machine waits for the tap";
+  EXPECT_EQ(machine->spinCount(), 0);
+  EXPECT_TRUE(Shown("game/nav_bar/close_icon"));
   ASSERT_TRUE(Click("game/top_layer/slotGuideLayer"));
   EXPECT_EQ(Guide("slotGuideLayer"), nullptr);
+  EXPECT_EQ(machine->spinCount(), 1) << "the tap starts the spin";
+  EXPECT_FALSE(Shown("game/nav_bar/close_icon")) << "no leaving while it spins";
+  // The spin goes its way: the machine closes and the draw resumes.
+  roundui::EventLog finishes(Constant::Event::OnSlotFinish);
+  ASSERT_TRUE(clock_.RunUntil([&] { return finishes.count() == 1 && !page()->pause().Any(); }, 6));
+  EXPECT_EQ(machine->spinCount(), 1);
 }
 
 TEST_F(TutorialRoundTest, AuditModeSkipsEveryTutorialScreen) {

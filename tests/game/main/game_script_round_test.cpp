@@ -6,6 +6,7 @@
 #include "game/home/home_page.h"
 #include "game/main/main_scene_fixture.h"
 #include "game/round/game_page.h"
+#include "platform/ui/test_driver.h"
 #include "platform/ui/transition.h"
 #include "support/game/rate_requests.h"
 
@@ -138,9 +139,10 @@ TEST_F(MainSceneTest, PlayClickedTwiceWithinTwoSecondsStartsOneRound) {
   StartMain();
   EventProbe starts(Event::OnGameStart);
   ASSERT_TRUE(PressPlay());
-  // The page is still home during the transition; a second press is ignored.
+  // The page is still home during the transition, but takes no press.
   script()->homePage()->GetTransition("out")->Stop();
-  EXPECT_TRUE(Click("main/home/play_btn"));
+  std::string error;
+  EXPECT_FALSE(gui::TestDriver::Click("main/home/play_btn", &error));
   Run(0.5);
   EXPECT_EQ(starts.count(), 1);
   EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 4);

@@ -6,6 +6,7 @@
 #include "game/game_imports.h"
 #include "game/logic/game_items_generator.h"
 #include "game/round/round_fixture.h"
+#include "framework/timer_manager.h"
 #include "platform/engine/time.h"
 
 namespace roundui {
@@ -225,6 +226,96 @@ TEST_F(RoundItemsTest, ADollarPowerUpFromTheSlotMachineEndsTheBingosHold) {
   EXPECT_EQ(page()->ballCount(), balls);
   ASSERT_TRUE(clock_.RunUntil([&] { return !page()->pause().Any(); }, 1.5)) << "the draw resumes";
   EXPECT_TRUE(RunToNextBall(5));
+}
+
+// A machine whose spin ends as a DB claim does: the overlay goes at once,
+// so the machine slides out 0.5 s later without resuming, and the dollar
+// power-up follows 1.7 s after the claim (its banner's wait and showing).
+class ClaimedDbSlot : public UI::Game::RoundSlot {
+ public:
+  static constexpr float kHideDelay = 0.5f;
+  static constexpr float kPowerUpDelay = 1.7f;
+
+  explicit ClaimedDbSlot(UI::Game::RoundSlotContext context) : context_(std::move(context)) {}
+  ~ClaimedDbSlot() override {
+    if (Tavel::TimerManager::HasInstance()) Tavel::TimerManager::CancelOwner(this);
+  }
+  gui::Owned<gui::Component> CreateView() override { return gui::MakeObject<gui::Component>(); }
+  void StartSpin(int, int, bool) override {
+    Tavel::TimerManager::Once(kHideDelay, [this] { context_.hideSlot(false); }, false, this).Start();
+    Tavel::TimerManager::Once(
+        kPowerUpDelay,
+        [] {
+          EventManager::TriggerEvent(Event::OnGameItemTrigger,
+                                     GameItemsGenerator::CreateCardGameItem(GameItemsGenerator::AddMoreCashItemId, true));
+        },
+        false, this)
+        .Start();
+  }
+
+ private:
+  UI::Game::RoundSlotContext context_;
+};
+
+// A bar power-up that waited behind a bingo starts when the machine closes;
+// a DB won on that machine arrives while the first one's icons still fly.
+// Both must reach every grid, and the round must go on.
+TEST_F(RoundItemsTest, ABarPowerUpStillFlyingWhenTheMachinesDollarPowerUpComesBothLandAndTheDrawGoesOn) {
+  UI::Game::Imports().CreateRoundSlot.Install(
+      [](const UI::Game::RoundSlotContext& c) { return std::make_unique<ClaimedDbSlot>(c); });
+  GameItemsGenerator::_testItemId = GameItemsGenerator::TripleItemId;
+  EventLog triggers(Event::OnGameItemTrigger), bingos(Event::OnBingoTrigger), slotFinishes(Event::OnSlotFinish);
+  ASSERT_NE(StartRound(2), nullptr);
+  RunToFirstBall();
+  CardGrid* lineGrid = page()->cards()[0]->frontGrid();
+  CardGrid* otherGrid = page()->cards()[1]->frontGrid();
+  const std::vector<int> row = RowNumbers(lineGrid, 3);  // four cells and the centre
+  auto loose = [&](size_t i) {
+    const auto [column, row] = kLooseCells[i];
+    return otherGrid->logic().CellAt(column, row)->meta().number;
+  };
+  // Three daubs fill the two-grid bar: a triple runs and ends.
+  DrawAndDaub(lineGrid, row[0]);
+  DrawAndDaub(lineGrid, row[1]);
+  DrawAndDaub(otherGrid, loose(0));
+  ASSERT_TRUE(clock_.RunUntil([&] { return triggers.count() == 1 && !page()->pause().Any(); }, 5));
+  // The next fill comes with the daub that completes the row: its any-daub
+  // waits for the machine.
+  DrawAndDaub(lineGrid, row[2]);
+  DrawAndDaub(otherGrid, loose(1));
+  GameItemsGenerator::_testItemId = GameItemsGenerator::AnyDaubItemId;
+  DrawAndDaub(lineGrid, row[3]);
+  ASSERT_EQ(bingos.count(), 1);
+  Run(1.2);
+  ASSERT_TRUE(page()->gameItems()->hasWaitingItem);
+  const int balls = page()->ballCount();
+
+  ASSERT_TRUE(clock_.RunUntil([&] { return slotFinishes.count() == 1; }, 10));
+  ASSERT_TRUE(clock_.RunUntil([&] { return triggers.count() == 3; }, 3)) << "the any-daub, then the DB";
+  ASSERT_TRUE(clock_.RunUntil([&] { return !page()->pause().IsSet(PauseSource::GameItem); }, 4));
+  EXPECT_EQ(page()->ballCount(), balls) << "no ball while the power-ups ran";
+  ASSERT_TRUE(clock_.RunUntil([&] { return !page()->pause().Any(); }, 2))
+      << "still held by " << page()->pause().ToString();
+  // Every cell either power-up chose shows it: the any-daub's are daubed,
+  // the DB's pay dollars.
+  int anyDaubCells = 0, dollarCells = 0;
+  for (CardGrid* grid : page()->Grids()) {
+    for (const UI::Game::ItemData* cell : grid->cells()) {
+      if (cell->HasGameItem(GameItemsGenerator::AnyDaubItemId)) {
+        ++anyDaubCells;
+        EXPECT_TRUE(cell->isCover) << cell->meta().number << " was chosen by the any-daub";
+      }
+      if (cell->HasGameItem(GameItemsGenerator::AddMoreCashItemId)) {
+        ++dollarCells;
+        EXPECT_EQ(cell->meta().rewardMeta.type, RewardType::RewardTypeCash) << cell->meta().number;
+      }
+      for (const UI::Game::GameItem& item : cell->gameItemList)
+        EXPECT_TRUE(item.IsUsed) << cell->meta().number << " never showed power-up " << item.id;
+    }
+  }
+  EXPECT_GT(anyDaubCells, 0);
+  EXPECT_GT(dollarCells, 0);
+  EXPECT_TRUE(RunToNextBall(8)) << "the draw goes on";
 }
 
 }  // namespace

@@ -157,5 +157,63 @@ INSTANTIATE_TEST_SUITE_P(Grids, RoundPacingTest,
                          ::testing::Values(PacingCase{1, 4}, PacingCase{2, 5}, PacingCase{4, 6}),
                          [](const auto& info) { return std::to_string(info.param.cards) + "Grids"; });
 
+
+// The flip turns every card to its back grid and back again; the labels
+// name the grids shown, and daubs land on the shown side only.
+TEST_F(RoundTest, TheFlipTurnsBothCardsToTheirBacksAndBackToTheirFronts) {
+  UI::Game::GamePage* round = StartRound(4);
+  ASSERT_NE(round, nullptr);
+  RunToFirstBall();
+  const auto labels = [] {
+    return std::make_pair(gui::TestDriver::Text("game/switch/card_top").value_or("?"),
+                          gui::TestDriver::Text("game/switch/card_bottom").value_or("?"));
+  };
+  const auto sides = [round](bool front) {
+    for (BingoCard* card : round->cards()) {
+      if (card->IsFront() != front) return false;
+      if (card->GetShowCard() != (front ? card->frontGrid() : card->backGrid())) return false;
+      if (card->frontGrid()->isOnShow() != front || card->backGrid()->isOnShow() == front) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(sides(true));
+  const std::pair<std::string, std::string> fronts{"1", "2"}, backs{"3", "4"};
+  for (int flip = 1; flip <= 4; ++flip) {
+    SCOPED_TRACE(flip);
+    ASSERT_TRUE(gui::TestDriver::Click("game/switch"));
+    Run(0.5);
+    const bool front = flip % 2 == 0;
+    EXPECT_TRUE(sides(front));
+    EXPECT_EQ(labels(), front ? fronts : backs);
+    // A drawn number on a shown grid takes a tap; one on a hidden grid
+    // cannot be reached.
+    ASSERT_TRUE(RunToNextBall());
+    const int number = round->lastBall()->number;
+    for (BingoCard* card : round->cards()) {
+      CardGrid* hidden = front ? card->backGrid() : card->frontGrid();
+      if (const UI::Game::ItemData* cell = hidden->logic().CellWithNumber(number)) {
+        EXPECT_FALSE(gui::TestDriver::Click(gui::TestDriver::PathOf(hidden->CellButton(cell))));
+        EXPECT_FALSE(cell->isCover);
+      }
+    }
+  }
+}
+
+
+// Every ball but the one shown big goes into the history, newest first.
+TEST_F(RoundTest, TheHistoryKeepsEveryEarlierBallNewestFirst) {
+  UI::Game::GamePage* round = StartRound(1);
+  ASSERT_NE(round, nullptr);
+  RunToFirstBall();
+  while (round->ballCount() < 16) ASSERT_TRUE(RunToNextBall());
+  auto* history = dynamic_cast<gui::Component*>(gui::TestDriver::Find("game/ball_container/list"));
+  ASSERT_NE(history, nullptr);
+  const std::vector<int>& drawn = round->ballGenerator().removedBallList();
+  ASSERT_EQ(drawn.size(), 16u);
+  ASSERT_EQ(history->numChildren(), 15);
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(history->GetChildAt(i)->text(), std::to_string(drawn[14 - i])) << i;
+  EXPECT_EQ(round->lastBall()->number, drawn.back());
+}
+
 }  // namespace
 }  // namespace roundui

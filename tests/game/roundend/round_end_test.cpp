@@ -5,6 +5,7 @@
 #include "data/records/data_mgr.h"
 #include "framework/constant_event.h"
 #include "game/dialogs/dialog_fixture.h"
+#include "game/logic/game_items_generator.h"
 #include "platform/engine/log.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
@@ -179,6 +180,63 @@ TEST_F(RoundEndTest, LeavingEarlyAsksFirstAndStayingResumesTheDraw) {
   ASSERT_EQ(over.size(), 1u);
   EXPECT_EQ(over[0], "Statics512,c_over ebk1:2 ebk2: expands:g_level_start=3;g_ad_rewards_all=0");
 }
+
+// Three lines per grid with few balls: the middle row and both diagonals
+// (the corners come with the last diagonal, as a fourth line never paid).
+std::vector<std::pair<int, int>> ThreeLines() {
+  return {{1, 3}, {2, 3}, {4, 3}, {5, 3},   // row 3 with the centre
+          {1, 1}, {2, 2}, {4, 4}, {5, 5},   // the diagonal
+          {2, 4}, {4, 2}, {1, 5}, {5, 1}};  // the other one
+}
+
+class RoundEarlyEndTest : public RoundEndTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoundEarlyEndTest, TheThirdBingoOfTheLastGridEndsTheRoundAtOnceWithoutAnOffer) {
+  // Triples only: no power-up daubs a line of its own.
+  UI::Game::GameItemsGenerator::_testItemId = UI::Game::GameItemsGenerator::TripleItemId;
+  ASSERT_GT(Bingo().addBallCount, 0) << "an offer would be possible after the 27th ball";
+  StartRound(GetParam());
+  RunToFirstBall();
+  const std::vector<UI::Game::CardGrid*> grids = page()->Grids();
+  ASSERT_EQ(static_cast<int>(grids.size()), GetParam());
+  roundui::EventLog slotFinishes(Event::OnSlotFinish), drops(Event::OnNewBallDrop);
+  for (UI::Game::CardGrid* grid : grids) {
+    for (const auto& [column, row] : ThreeLines()) {
+      const int number = grid->logic().CellAt(column, row)->meta().number;
+      if (!page()->ballGenerator().IsDrawn(number)) {
+        ForceNextBall(number);
+        ASSERT_TRUE(clock_.RunUntil(
+            [&] {
+              AnswerPopUps();
+              return page()->ballGenerator().IsDrawn(number);
+            },
+            30))
+            << number;
+      }
+      // Daubs wait for the machine of the line before.
+      ASSERT_TRUE(clock_.RunUntil([&] { return !grid->isDaubDisable(); }, 15));
+      ASSERT_TRUE(ClickNumber(grid, number));
+    }
+  }
+  const int lines = 3 * GetParam();
+  ASSERT_TRUE(clock_.RunUntil([&] { return slotFinishes.count() == lines; }, 20))
+      << slotFinishes.count() << " machines closed, bingos " << page()->totalBingoCount();
+  EXPECT_EQ(page()->totalBingoCount(), lines);
+  EXPECT_TRUE(page()->isGameOver()) << "the round-over follows the last machine at once";
+  EXPECT_FALSE(page()->isBallRoutineRunning());
+  const int balls = page()->ballCount();
+  EXPECT_LT(balls, 27);
+  const int dropsAtEnd = drops.count();
+  ASSERT_TRUE(WaitFor("gameOver", 6));
+  Run(10);
+  EXPECT_EQ(drops.count(), dropsAtEnd) << "no ball after the last machine";
+  EXPECT_EQ(page()->ballCount(), balls);
+  EXPECT_EQ(gui::TestDriver::Find("randomBallsWindow"), nullptr) << "no extra-ball offer";
+  EXPECT_TRUE(Shown("gameOver"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, RoundEarlyEndTest, ::testing::Values(1, 2),
+                         [](const auto& info) { return std::to_string(info.param) + "Grids"; });
 
 }  // namespace
 }  // namespace roundendtest

@@ -1,0 +1,87 @@
+#include "game/monkey/game_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/options.h"
+#include "app/run_loop.h"
+#include "data/records/data_mgr.h"
+#include "data/data_imports.h"
+#include "game/game_imports.h"
+#include "game/home/home_page.h"
+#include "game/logic/card_number_generator.h"
+#include "game/logic/game_items_generator.h"
+#include "game/logic/reward_generator.h"
+#include "game/main/game_script.h"
+#include "game/round/round_slot.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/time.h"
+#include "rewards/logic/slot_reward_generator.h"
+#include "support/game/game_world.h"
+
+namespace monkey {
+
+namespace {
+const std::filesystem::path kSource = BINGO_SOURCE_DIR;
+
+// What one run leaves in the game's statics, put back for the next run.
+void ResetStatics() {
+  UI::Game::RewardGenerator::ResetStatics();
+  UI::Game::CardNumberGenerator::MoreCardWightNums.clear();
+  UI::Game::GameItemsGenerator::_testItemId = 0;
+  UI::Game::ResetImports();
+  Data::ResetImports();
+  UI::Slot::SlotRewardGenerator::ResetStatics();
+  UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
+}
+}  // namespace
+
+GameRun::GameRun(uint64_t seed, double frameSeconds, bool captureLog)
+    : clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Log::SetStderrEnabled(false);
+  if (captureLog_) engine::Log::Capture(true);
+  ResetStatics();
+  testsupport::ResetGameWorld(dir_ / "prefs.sqlite");
+  app::Options options;
+  options.headless = true;
+  options.virtualTime = true;
+  options.dataDir = dir_.path();
+  options.assetsDir = kSource / "assets";
+  options.seed = seed;
+  options.abFile = kSource / "assets" / "ab" / "desktop.json";
+  app::SetUpEngine(options);
+  app::StartFirstScene();
+}
+
+GameRun::~GameRun() {
+  testsupport::TearDownGameWorld();
+  ResetStatics();
+  engine::Random::ClearDeterministicSeed();
+  engine::Log::CloseFile();
+  if (captureLog_) engine::Log::Capture(false);
+  engine::Log::SetStderrEnabled(true);
+}
+
+bool GameRun::RunToHome(double maxSeconds) {
+  return RunUntil(
+      [] {
+        UI::Main::GameScript* main = script();
+        return main && main->homePage() && main->page() == UI::Main::GameScript::kHomePage;
+      },
+      maxSeconds);
+}
+
+double GameRun::Now() { return engine::Time::unscaledTimeAsDouble(); }
+
+UI::Main::GameScript* GameRun::script() {
+  engine::GameObject* obj = engine::GameObject::Find("GameScript");
+  return obj ? obj->GetComponent<UI::Main::GameScript>() : nullptr;
+}
+
+std::string GameRun::log() { return engine::Log::Captured(); }
+
+}  // namespace monkey
