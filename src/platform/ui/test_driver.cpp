@@ -1,5 +1,6 @@
 #include "platform/ui/test_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -30,9 +31,28 @@ bool IsContentPane(const Object* o) {
   return w && w->contentPane() == o;
 }
 
+// The box as drawn and hit: root coordinates, through every ancestor's
+// position, pivot, scale, rotation and scroll (the axis-aligned hull when
+// turned).
+Rect RootBox(const Object* o) {
+  const Affine m = o->WorldTransform();
+  const Vec2 p[4] = {m.Apply({0, 0}), m.Apply({o->width(), 0}), m.Apply({0, o->height()}),
+                     m.Apply({o->width(), o->height()})};
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const Vec2& q : p) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 std::string Describe(Object* o) {
+  const Rect box = RootBox(o);
   std::string s = fmt::format("{} \"{}\" {} ({},{} {}x{})", KindName(o->kind()), o->name(),
-                              o->IsShown() ? "shown" : "hidden", o->x(), o->y(), o->width(), o->height());
+                              o->IsShown() ? "shown" : "hidden", FormatNumber(box.x), FormatNumber(box.y),
+                              FormatNumber(box.width), FormatNumber(box.height));
   std::string t = o->text();
   if (!t.empty()) s += fmt::format(" text=\"{}\"", t);
   if (auto* p = o->asProgressBar()) s += fmt::format(" value={}/{}", FormatNumber(p->value()), FormatNumber(p->max()));

@@ -9,6 +9,14 @@
 
 namespace gui {
 
+Rect Rect::Union(const Rect& o) const {
+  if (o.Empty()) return *this;
+  if (Empty()) return o;
+  const float x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+  const float x1 = std::max(x + width, o.x + o.width), y1 = std::max(y + height, o.y + o.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Rect Rect::Intersect(const Rect& o) const {
   float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
   float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);

@@ -31,6 +31,9 @@ struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
   Rect Intersect(const Rect& o) const;
+  // The smallest box holding both (an empty one adds nothing).
+  Rect Union(const Rect& o) const;
+  bool Overlaps(const Rect& o) const { return !Intersect(o).Empty(); }
   bool Empty() const { return width <= 0 || height <= 0; }
   bool operator==(const Rect&) const = default;
 };
