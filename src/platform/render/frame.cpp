@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <unordered_set>
 #include <memory>
 #include <vector>
 
@@ -13,6 +16,9 @@
 #include "platform/render/canvas.h"
 #include "platform/render/draw_tree.h"
 #include "platform/render/text.h"
+#include "platform/ui/config.h"
+#include "platform/ui/damage.h"
+#include "platform/ui/list.h"
 #include "platform/ui/root.h"
 #include "platform/ui/theme.h"
 
@@ -76,38 +82,262 @@ void DrawBackground(Canvas& c, float w, float h) {
   SDL_RenderCopyF(c.renderer(), t->tex, nullptr, &dst);
 }
 
+gui::Size ScreenSize() {
+  gui::Root* root = gui::Root::Instance();
+  return {root->width() > 0 ? root->width() : 720, root->height() > 0 ? root->height() : 1280};
+}
+
+Canvas& StartFrame(SDL_Renderer* renderer) {
+  const gui::Size s = ScreenSize();
+  Canvas& c = CanvasFor(renderer);
+  c.BeginFrame();
+  c.SetScreen(s.width, s.height);
+  c.SetGrayRamp(gui::Theme::Color("disabled"), gui::Theme::Color("disabledText"));
+  return c;
+}
+
+// What a drawing depends on beyond the tree: a change redraws everything.
+struct Globals {
+  uint32_t theme = 0;
+  bool outline = false;
+  gui::Size screen;
+  bool operator==(const Globals&) const = default;
+};
+Globals CurrentGlobals() { return {gui::Theme::Generation(), gui::Config::enhancedOutline(), ScreenSize()}; }
+
+// Areas in whole pixels, grown a little for antialiased edges, inside the
+// screen; overlapping ones merged.
+std::vector<gui::Rect> RepairAreas(const std::vector<gui::Rect>& in, gui::Size screen) {
+  constexpr float kGrow = 2;
+  std::vector<gui::Rect> out;
+  const gui::Rect all{0, 0, screen.width, screen.height};
+  for (const gui::Rect& r : in) {
+    const float x0 = std::floor(r.x - kGrow), y0 = std::floor(r.y - kGrow);
+    const float x1 = std::ceil(r.x + r.width + kGrow), y1 = std::ceil(r.y + r.height + kGrow);
+    gui::Rect a = gui::Rect{x0, y0, x1 - x0, y1 - y0}.Intersect(all);
+    if (a.Empty()) continue;
+    bool merged = true;
+    while (merged) {
+      merged = false;
+      for (size_t i = 0; i < out.size(); ++i)
+        if (out[i].Overlaps(a)) {
+          a = a.Union(out[i]);
+          out.erase(out.begin() + static_cast<long>(i));
+          merged = true;
+          break;
+        }
+    }
+    out.push_back(a);
+  }
+  return out;
+}
+
+// Where each changed object lands now: its subtree measured in its
+// ancestors' context (grey-out and list clips). Ancestors' extents grow to
+// hold it, so a repair pass still reaches it.
+void MeasureChanged(Canvas& c, const std::vector<gui::Ref<gui::Object>>& marked, std::vector<gui::Rect>& areas) {
+  std::unordered_set<const gui::Object*> set;
+  for (const auto& r : marked) set.insert(r.get());
+  for (const auto& r : marked) {
+    gui::Object* o = r.get();
+    if (!o || !o->onStage()) continue;
+    bool covered = false, grayed = false, shown = o->IsShown();
+    std::optional<gui::Rect> clip;
+    for (const gui::Object* p = o->parent(); p; p = p->parent()) {
+      covered = covered || set.count(p) > 0;
+      grayed = grayed || p->grayed();
+      shown = shown && p->IsShown();
+      if (p->kind() == gui::ObjectKind::List &&
+          static_cast<const gui::List*>(p)->overflow() != gui::Overflow::Visible) {
+        const gui::Rect lc = ListClip(*p);
+        clip = clip ? clip->Intersect(lc) : lc;
+      }
+    }
+    if (covered) continue;  // an ancestor's measure holds it
+    if (!shown) {
+      ForgetDrawn(*o);  // its old area is already repaired
+      continue;
+    }
+    c.SetTransform({});
+    if (clip) c.SetBaseClip(*clip);
+    DrawObject(c, *o, grayed, Pass{Pass::Kind::Measure, {}});
+    if (clip) c.ClearClips();
+    const gui::Rect now = gui::damage::Extent(o);
+    if (now.Empty()) continue;
+    areas.push_back(now);
+    for (gui::Component* p = o->parent(); p; p = p->parent())
+      gui::damage::SetExtent(p, gui::damage::Extent(p).Union(now));
+  }
+}
+
+std::map<SDL_Renderer*, Globals>& LastGlobals() {
+  static auto* g = new std::map<SDL_Renderer*, Globals>();
+  return *g;
+}
+
+DrawStats stats;
+
+// The software renderer's clipped scaled blits round differently from
+// unclipped ones, so there a repair is drawn unclipped on a scratch surface
+// and only its areas are copied: every pixel in them then sees exactly the
+// draws of a full frame. (GL's scissor leaves rasterisation unchanged.)
+struct Scratch {
+  Offscreen surface;
+  SDL_Texture* upload = nullptr;
+};
+std::map<SDL_Renderer*, std::unique_ptr<Scratch>>& Scratches() {
+  static auto* s = new std::map<SDL_Renderer*, std::unique_ptr<Scratch>>();
+  return *s;
+}
+
+void RepairInPlace(Canvas& c, const std::vector<gui::Rect>& areas, gui::Size screen) {
+  for (const gui::Rect& a : areas) {
+    c.SetBaseClip(a);
+    DrawBackground(c, screen.width, screen.height);
+    DrawTree(c, Pass{Pass::Kind::Repair, a});
+  }
+  c.EndFrame();
+}
+
+void RepairViaScratch(SDL_Renderer* renderer, const std::vector<gui::Rect>& areas, gui::Size screen) {
+  auto& slot = Scratches()[renderer];
+  if (!slot) slot = std::make_unique<Scratch>();
+  Scratch& s = *slot;
+  const int w = static_cast<int>(screen.width), h = static_cast<int>(screen.height);
+  if (s.surface.surface && (s.surface.surface->w != w || s.surface.surface->h != h)) {
+    s.surface.Free();
+    if (s.upload) SDL_DestroyTexture(s.upload);
+    s.upload = nullptr;
+  }
+  if (!s.surface.surface) {
+    s.surface.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    s.surface.renderer = s.surface.surface ? SDL_CreateSoftwareRenderer(s.surface.surface) : nullptr;
+  }
+  if (!s.upload) {
+    s.upload = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (s.upload) SDL_SetTextureBlendMode(s.upload, SDL_BLENDMODE_NONE);
+  }
+  if (!s.surface.renderer || !s.upload) {
+    engine::Log::Error("render: no scratch surface for repairs ({}); drawing in full", SDL_GetError());
+    DrawFrame(renderer);
+    return;
+  }
+  Canvas& c = StartFrame(s.surface.renderer);
+  gui::Rect box = areas.front();
+  for (const gui::Rect& a : areas) box = box.Union(a);
+  // One unclipped pass over everything near any area.
+  DrawBackground(c, screen.width, screen.height);
+  DrawTree(c, Pass{Pass::Kind::Repair, box});
+  c.EndFrame();
+  SDL_UpdateTexture(s.upload, nullptr, s.surface.surface->pixels, s.surface.surface->pitch);
+  for (const gui::Rect& a : areas) {
+    const SDL_Rect r{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
+    SDL_RenderCopy(renderer, s.upload, &r, &r);
+  }
+}
+
 }  // namespace
 
 void DrawFrame(SDL_Renderer* renderer) {
   if (!renderer) return;
-  gui::Root* root = gui::Root::Instance();
-  const float w = root->width() > 0 ? root->width() : 720;
-  const float h = root->height() > 0 ? root->height() : 1280;
-  Canvas& c = CanvasFor(renderer);
-  c.BeginFrame();
-  c.SetScreen(w, h);
-  c.SetGrayRamp(gui::Theme::Color("disabled"), gui::Theme::Color("disabledText"));
+  const gui::Size s = ScreenSize();
+  Canvas& c = StartFrame(renderer);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  DrawBackground(c, w, h);
+  DrawBackground(c, s.width, s.height);
   DrawTree(c);
   c.EndFrame();
+  LastGlobals()[renderer] = CurrentGlobals();
 }
+
+bool DrawChanges(SDL_Renderer* renderer, bool full) {
+  if (!renderer) return false;
+  const Globals globals = CurrentGlobals();
+  auto last = LastGlobals().find(renderer);
+  full = full || last == LastGlobals().end() || !(last->second == globals);
+  if (!full && !gui::damage::Pending()) return false;
+  gui::damage::Changes changes = gui::damage::Take();
+  if (full || changes.all) {
+    DrawFrame(renderer);
+    ++stats.framesDrawn;
+    ++stats.fullFrames;
+    stats.lastArea = globals.screen.width * globals.screen.height;
+    return true;
+  }
+  Canvas& c = StartFrame(renderer);
+  std::vector<gui::Rect> areas = std::move(changes.areas);
+  MeasureChanged(c, changes.marked, areas);
+  areas = RepairAreas(areas, globals.screen);
+  if (areas.empty()) {
+    // What changed shows nowhere (off screen, hidden, fully transparent).
+    c.EndFrame();
+    return false;
+  }
+  stats.lastArea = 0;
+  for (const gui::Rect& a : areas) stats.lastArea += a.width * a.height;
+  if (c.software()) {
+    c.EndFrame();
+    RepairViaScratch(renderer, areas, globals.screen);
+  } else {
+    RepairInPlace(c, areas, globals.screen);
+  }
+  ++stats.framesDrawn;
+  return true;
+}
+
+const DrawStats& Stats() { return stats; }
+
+namespace {
+// A surface kept up to date by repairs only, compared with the full drawing
+// at every screenshot when BINGO_CHECK_REPAIRS is set (the tests set it).
+Offscreen repaired;
+
+bool EnsureSurface(Offscreen& o, int w, int h) {
+  if (o.surface && (o.surface->w != w || o.surface->h != h)) o.Free();
+  if (o.surface) return true;
+  o.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  o.renderer = o.surface ? SDL_CreateSoftwareRenderer(o.surface) : nullptr;
+  if (o.renderer) return true;
+  engine::Log::Error("render: no offscreen renderer ({})", SDL_GetError());
+  o.Free();
+  return false;
+}
+
+bool RepairCheckOn() {
+  const char* v = std::getenv("BINGO_CHECK_REPAIRS");
+  return v && *v && *v != '0';
+}
+
+// Pixels that differ between two surfaces of one size, and their box.
+struct Difference {
+  int count = 0;
+  SDL_Rect box{0, 0, 0, 0};
+};
+Difference Compare(const SDL_Surface* a, const SDL_Surface* b) {
+  Difference d;
+  int x0 = a->w, y0 = a->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
+    const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+    for (int x = 0; x < a->w; ++x)
+      if (ra[x] != rb[x]) {
+        ++d.count;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  }
+  if (d.count) d.box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  return d;
+}
+}  // namespace
 
 bool SaveScreenshot(const std::filesystem::path& png) {
   gui::Root* root = gui::Root::Instance();
   const int w = std::max(1, static_cast<int>(std::lround(root->width() > 0 ? root->width() : 720)));
   const int h = std::max(1, static_cast<int>(std::lround(root->height() > 0 ? root->height() : 1280)));
-  if (offscreen.surface && (offscreen.surface->w != w || offscreen.surface->h != h)) offscreen.Free();
-  if (!offscreen.surface) {
-    offscreen.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    offscreen.renderer = offscreen.surface ? SDL_CreateSoftwareRenderer(offscreen.surface) : nullptr;
-    if (!offscreen.renderer) {
-      engine::Log::Error("render: no offscreen renderer ({})", SDL_GetError());
-      offscreen.Free();
-      return false;
-    }
-  }
+  if (!EnsureSurface(offscreen, w, h)) return false;
   DrawFrame(offscreen.renderer);
   SDL_RenderPresent(offscreen.renderer);
   std::error_code ec;
@@ -116,14 +346,42 @@ bool SaveScreenshot(const std::filesystem::path& png) {
     engine::Log::Error("render: cannot save {} ({})", png.string(), IMG_GetError());
     return false;
   }
+  if (RepairCheckOn() && EnsureSurface(repaired, w, h)) {
+    DrawChanges(repaired.renderer);
+    SDL_RenderPresent(repaired.renderer);
+    const Difference d = Compare(offscreen.surface, repaired.surface);
+    if (d.count > 0) {
+      std::filesystem::path bad = png;
+      bad.replace_extension(".repaired.png");
+      IMG_SavePNG(repaired.surface, bad.string().c_str());
+      engine::Log::Error("render: repairs differ from the full drawing in {} pixels within {},{} {}x{} (see {})",
+                         d.count, d.box.x, d.box.y, d.box.w, d.box.h, bad.string());
+      return false;
+    }
+  }
   return true;
 }
 
-void ReleaseRenderer(SDL_Renderer* renderer) { Canvases().erase(renderer); }
+void ReleaseRenderer(SDL_Renderer* renderer) {
+  if (auto it = Scratches().find(renderer); it != Scratches().end()) {
+    if (it->second->upload) SDL_DestroyTexture(it->second->upload);
+    if (it->second->surface.renderer) ReleaseRenderer(it->second->surface.renderer);
+    Scratches().erase(it);
+  }
+  Canvases().erase(renderer);
+  LastGlobals().erase(renderer);
+}
 
 void Shutdown() {
   offscreen.Free();
+  repaired.Free();
+  for (auto& [r, sc] : Scratches()) {
+    if (sc->upload) SDL_DestroyTexture(sc->upload);
+    sc->surface.Free();
+  }
+  Scratches().clear();
   Canvases().clear();
+  LastGlobals().clear();
   CloseFonts();
 }
 
