@@ -31,6 +31,7 @@
 namespace app {
 
 namespace {
+LoopCounters gCounters;
 volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void OnStopSignal(int) { gStopSignal = 1; }
 
@@ -41,6 +42,8 @@ bool LimitReached(const Options& o, int64_t framesRun) {
   return false;
 }
 }  // namespace
+
+const LoopCounters& Counters() { return gCounters; }
 
 void SetUpEngine(const Options& o) {
   engine::Engine::Reset();
@@ -104,6 +107,7 @@ int Run(const Options& o) {
   else
     driver = std::make_unique<engine::RealTimeDriver>();
 
+  gCounters = {};
   int64_t framesRun = 0;
   while (true) {
     if (window) window->PumpEvents();
@@ -118,7 +122,9 @@ int Run(const Options& o) {
     if (script && !script->Pump()) break;
     engine::Engine::Step(driver->NextFrame());
     ++framesRun;
-    if (window) window->Present();
+    ++gCounters.framesRun;
+    // A frame in which nothing visible changed draws and presents nothing.
+    if (window && window->Present()) ++gCounters.framesDrawn;
   }
 
   engine::Engine::Shutdown();
@@ -127,7 +133,7 @@ int Run(const Options& o) {
   script.reset();
   window.reset();
   SDL_Quit();  // also ends SDL's session-bus link
-  engine::Log::Info("bingo: stopped after {} frames", framesRun);
+  engine::Log::Info("bingo: stopped after {} frames, {} drawn", framesRun, gCounters.framesDrawn);
   return failed ? 1 : 0;
 }
 

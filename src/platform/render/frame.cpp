@@ -178,15 +178,13 @@ std::map<SDL_Renderer*, Globals>& LastGlobals() {
 DrawStats stats;
 
 // The software renderer's clipped scaled blits round differently from
-// unclipped ones, so there a repair is drawn unclipped on a scratch surface
-// and only its areas are copied: every pixel in them then sees exactly the
-// draws of a full frame. (GL's scissor leaves rasterisation unchanged.)
-struct Scratch {
-  Offscreen surface;
-  SDL_Texture* upload = nullptr;
-};
-std::map<SDL_Renderer*, std::unique_ptr<Scratch>>& Scratches() {
-  static auto* s = new std::map<SDL_Renderer*, std::unique_ptr<Scratch>>();
+// unclipped ones, so there a repair is drawn unclipped (still only the
+// subtrees near the areas) on a scratch surface of the same size and
+// scaling, and only the areas are copied: every pixel in them then sees
+// exactly the draws of a full frame. (GL's scissor leaves rasterisation
+// unchanged, so GL repairs in place.)
+std::map<SDL_Renderer*, std::unique_ptr<Offscreen>>& Scratches() {
+  static auto* s = new std::map<SDL_Renderer*, std::unique_ptr<Offscreen>>();
   return *s;
 }
 
@@ -199,41 +197,49 @@ void RepairInPlace(Canvas& c, const std::vector<gui::Rect>& areas, gui::Size scr
   c.EndFrame();
 }
 
-void RepairViaScratch(SDL_Renderer* renderer, const std::vector<gui::Rect>& areas, gui::Size screen) {
+// A logical rectangle in the renderer's output pixels, rounded outwards.
+SDL_Rect ToOutput(SDL_Renderer* r, const gui::Rect& a) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  SDL_Rect vp{0, 0, 0, 0};
+  SDL_RenderGetViewport(r, &vp);
+  const int x0 = static_cast<int>(std::floor((vp.x + a.x) * sx)), y0 = static_cast<int>(std::floor((vp.y + a.y) * sy));
+  const int x1 = static_cast<int>(std::ceil((vp.x + a.x + a.width) * sx));
+  const int y1 = static_cast<int>(std::ceil((vp.y + a.y + a.height) * sy));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool RepairViaScratch(SDL_Renderer* renderer, SDL_Surface* target, const std::vector<gui::Rect>& areas,
+                      gui::Size screen) {
   auto& slot = Scratches()[renderer];
-  if (!slot) slot = std::make_unique<Scratch>();
-  Scratch& s = *slot;
-  const int w = static_cast<int>(screen.width), h = static_cast<int>(screen.height);
-  if (s.surface.surface && (s.surface.surface->w != w || s.surface.surface->h != h)) {
-    s.surface.Free();
-    if (s.upload) SDL_DestroyTexture(s.upload);
-    s.upload = nullptr;
+  if (!slot) slot = std::make_unique<Offscreen>();
+  Offscreen& s = *slot;
+  if (s.surface && (s.surface->w != target->w || s.surface->h != target->h)) s.Free();
+  if (!s.surface) {
+    s.surface = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, target->format->format);
+    s.renderer = s.surface ? SDL_CreateSoftwareRenderer(s.surface) : nullptr;
+    if (!s.renderer) {
+      s.Free();
+      return false;
+    }
+    SDL_SetSurfaceBlendMode(s.surface, SDL_BLENDMODE_NONE);
   }
-  if (!s.surface.surface) {
-    s.surface.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    s.surface.renderer = s.surface.surface ? SDL_CreateSoftwareRenderer(s.surface.surface) : nullptr;
-  }
-  if (!s.upload) {
-    s.upload = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (s.upload) SDL_SetTextureBlendMode(s.upload, SDL_BLENDMODE_NONE);
-  }
-  if (!s.surface.renderer || !s.upload) {
-    engine::Log::Error("render: no scratch surface for repairs ({}); drawing in full", SDL_GetError());
-    DrawFrame(renderer);
-    return;
-  }
-  Canvas& c = StartFrame(s.surface.renderer);
-  gui::Rect box = areas.front();
-  for (const gui::Rect& a : areas) box = box.Union(a);
-  // One unclipped pass over everything near any area.
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+  SDL_RenderSetLogicalSize(s.renderer, lw, lh);
+  Canvas& c = StartFrame(s.renderer);
   DrawBackground(c, screen.width, screen.height);
-  DrawTree(c, Pass{Pass::Kind::Repair, box});
+  // Area by area: an object near two areas is drawn twice, but nothing
+  // between them is drawn at all.
+  for (const gui::Rect& a : areas) DrawTree(c, Pass{Pass::Kind::Repair, a});
   c.EndFrame();
-  SDL_UpdateTexture(s.upload, nullptr, s.surface.surface->pixels, s.surface.surface->pitch);
+  SDL_RenderFlush(s.renderer);
   for (const gui::Rect& a : areas) {
-    const SDL_Rect r{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
-    SDL_RenderCopy(renderer, s.upload, &r, &r);
+    SDL_Rect r = ToOutput(renderer, a);
+    SDL_Rect dst = r;
+    SDL_BlitSurface(s.surface, &r, target, &dst);
   }
+  return true;
 }
 
 }  // namespace
@@ -250,7 +256,7 @@ void DrawFrame(SDL_Renderer* renderer) {
   LastGlobals()[renderer] = CurrentGlobals();
 }
 
-bool DrawChanges(SDL_Renderer* renderer, bool full) {
+bool DrawChanges(SDL_Renderer* renderer, bool full, SDL_Surface* surface, bool exact) {
   if (!renderer) return false;
   const Globals globals = CurrentGlobals();
   auto last = LastGlobals().find(renderer);
@@ -262,6 +268,7 @@ bool DrawChanges(SDL_Renderer* renderer, bool full) {
     ++stats.framesDrawn;
     ++stats.fullFrames;
     stats.lastArea = globals.screen.width * globals.screen.height;
+    stats.lastAreas.assign(1, gui::Rect{0, 0, globals.screen.width, globals.screen.height});
     return true;
   }
   Canvas& c = StartFrame(renderer);
@@ -275,9 +282,15 @@ bool DrawChanges(SDL_Renderer* renderer, bool full) {
   }
   stats.lastArea = 0;
   for (const gui::Rect& a : areas) stats.lastArea += a.width * a.height;
-  if (c.software()) {
+  stats.lastAreas = areas;
+  if (c.software() && exact) {
     c.EndFrame();
-    RepairViaScratch(renderer, areas, globals.screen);
+    SDL_RenderFlush(renderer);
+    if (!surface || !RepairViaScratch(renderer, surface, areas, globals.screen)) {
+      DrawFrame(renderer);  // no surface to copy into: exact only in full
+      ++stats.fullFrames;
+      stats.lastAreas.assign(1, gui::Rect{0, 0, globals.screen.width, globals.screen.height});
+    }
   } else {
     RepairInPlace(c, areas, globals.screen);
   }
@@ -347,7 +360,7 @@ bool SaveScreenshot(const std::filesystem::path& png) {
     return false;
   }
   if (RepairCheckOn() && EnsureSurface(repaired, w, h)) {
-    DrawChanges(repaired.renderer);
+    DrawChanges(repaired.renderer, false, repaired.surface);
     SDL_RenderPresent(repaired.renderer);
     const Difference d = Compare(offscreen.surface, repaired.surface);
     if (d.count > 0) {
@@ -364,8 +377,7 @@ bool SaveScreenshot(const std::filesystem::path& png) {
 
 void ReleaseRenderer(SDL_Renderer* renderer) {
   if (auto it = Scratches().find(renderer); it != Scratches().end()) {
-    if (it->second->upload) SDL_DestroyTexture(it->second->upload);
-    if (it->second->surface.renderer) ReleaseRenderer(it->second->surface.renderer);
+    std::unique_ptr<Offscreen> doomed = std::move(it->second);
     Scratches().erase(it);
   }
   Canvases().erase(renderer);
@@ -375,11 +387,9 @@ void ReleaseRenderer(SDL_Renderer* renderer) {
 void Shutdown() {
   offscreen.Free();
   repaired.Free();
-  for (auto& [r, sc] : Scratches()) {
-    if (sc->upload) SDL_DestroyTexture(sc->upload);
-    sc->surface.Free();
-  }
+  auto scratches = std::move(Scratches());
   Scratches().clear();
+  scratches.clear();
   Canvases().clear();
   LastGlobals().clear();
   CloseFonts();

@@ -7,6 +7,9 @@ namespace {
 // Areas beyond this many fold into their bounding box: past that point the
 // bookkeeping costs more than the pixels it saves.
 constexpr size_t kMaxAreas = 16;
+// Changed objects beyond this many (or nobody drawing, as in a headless
+// run) turn into one full redraw instead of a growing list.
+constexpr size_t kMaxMarked = 4096;
 
 struct PendingState {
   bool any = false;
@@ -47,8 +50,13 @@ void Mark(Object* o) {
   }
   PendingState& s = Current();
   s.any = true;
+  if (s.all) return;  // everything is redrawn anyway
   AddArea(ObjectAccess::Extent(o));
   if (ObjectAccess::DamageMarked(o)) return;
+  if (s.marked.size() >= kMaxMarked) {
+    MarkAll();
+    return;
+  }
   ObjectAccess::SetDamageMarked(o, true);
   s.marked.push_back(o->handle());
 }
@@ -62,6 +70,9 @@ void MarkAll() {
   s.any = true;
   s.all = true;
   s.areas.clear();
+  for (auto& r : s.marked)
+    if (Object* o = r.get()) ObjectAccess::SetDamageMarked(o, false);
+  s.marked.clear();
 }
 
 bool Pending() { return Current().any; }

@@ -94,7 +94,7 @@ class RedrawTest : public RenderFixture {
     ASSERT_NE(card, nullptr);
     card->SetXY(420, 800);
     this->card = r->AddChild(std::move(card))->asComponent();
-    ASSERT_TRUE(render::DrawChanges(s.keptRenderer));  // the first frame is whole
+    ASSERT_TRUE(render::DrawChanges(s.keptRenderer, false, s.kept));  // the first frame is whole
     fullAtStart = render::Stats().fullFrames;
   }
   uint64_t FullSinceStart() const { return render::Stats().fullFrames - fullAtStart; }
@@ -106,7 +106,7 @@ class RedrawTest : public RenderFixture {
     obj->SetSize(w, h);
     return parent->AddChild(std::move(obj));
   }
-  bool Draws() { return render::DrawChanges(s.keptRenderer); }
+  bool Draws() { return render::DrawChanges(s.keptRenderer, false, s.kept); }
 
   Surfaces s;
   gui::Graph* panel = nullptr;
@@ -196,8 +196,42 @@ TEST_F(RedrawTest, ChangesOffScreenOrUnderAHiddenParentDrawNothing) {
   EXPECT_EQ(s.Differences(), 0);
 }
 
+TEST_F(RedrawTest, ClippedRepairsInPlaceMissOnlyAFewEdgePixels) {
+  // What the window does in software: clipped repairs, exact but for
+  // antialiased edges rounded a pixel off at an area's border.
+  for (int i = 1; i <= 20; ++i) {
+    badge->SetXY(20 + i * 7, 20 + i * 3);
+    icon->SetRotation(i * 9.0f);
+    label->SetText(std::to_string(60 - i));
+    list->SetScrollPos(0, i * 11.0f);
+    ASSERT_TRUE(render::DrawChanges(s.keptRenderer, false, s.kept, false));
+  }
+  // A missed area would leave whole shapes behind: thousands of pixels.
+  EXPECT_LT(s.Differences(), 400);
+}
+
+TEST_F(RedrawTest, ManyChangesWithoutDrawingBecomeOneFullRedraw) {
+  // As in a headless run, where nothing ever draws: the pending list stays
+  // bounded and turns into a full redraw.
+  std::vector<gui::Graph*> dots;
+  for (int i = 0; i < 5000; ++i) {
+    auto g = gui::MakeObject<gui::Graph>();
+    g->SetXY(static_cast<float>(i % 700), static_cast<float>(1100 + i / 700));
+    g->DrawRect(2, 2, "#FFFFFF");
+    dots.push_back(root()->AddChild(std::move(g)));
+  }
+  EXPECT_TRUE(gui::damage::Pending());
+  ASSERT_TRUE(Draws());
+  EXPECT_EQ(FullSinceStart(), 1u);
+  EXPECT_EQ(s.Differences(), 0);
+  for (gui::Graph* g : dots) g->SetX(g->x() + 1);
+  const gui::damage::Changes c = gui::damage::Take();
+  EXPECT_TRUE(c.all);
+  EXPECT_LE(c.marked.size(), 4096u);
+}
+
 TEST_F(RedrawTest, AFullRedrawIsAskedForAndFollowsTheScreenSize) {
-  EXPECT_TRUE(render::DrawChanges(s.keptRenderer, true));
+  EXPECT_TRUE(render::DrawChanges(s.keptRenderer, true, s.kept));
   EXPECT_EQ(FullSinceStart(), 1u);
   gui::damage::MarkAll();
   EXPECT_TRUE(Draws());
