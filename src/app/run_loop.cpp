@@ -1,5 +1,6 @@
 #include "app/run_loop.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -31,6 +32,11 @@
 namespace app {
 
 namespace {
+// Taken before main, so start-up figures include loading the program.
+const auto gProcessStart = std::chrono::steady_clock::now();
+double MsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gProcessStart).count();
+}
 LoopCounters gCounters;
 volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void OnStopSignal(int) { gStopSignal = 1; }
@@ -75,8 +81,10 @@ void StartFirstScene() {
 }
 
 int Run(const Options& o) {
+  double windowMs = 0;
   std::unique_ptr<Window> window;
   if (!o.headless) {
+    const double before = MsSinceStart();
     // Before anything is logged: without a display the user gets one line.
     std::string error;
     window = Window::Open(&error);
@@ -84,11 +92,15 @@ int Run(const Options& o) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
+    windowMs = MsSinceStart() - before;
   }
 
   // Nobody hears a headless run: skip the sound card probe and its noise.
   if (o.headless) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const double setUpStart = MsSinceStart();
   SetUpEngine(o);
+  engine::Log::Info("bingo: window opened in {:.0f} ms, engine set up in {:.0f} ms ({:.0f} ms after start)", windowMs,
+                    MsSinceStart() - setUpStart, MsSinceStart());
 
   std::unique_ptr<ScriptRunner> script;
   if (!o.script.empty()) {
@@ -124,7 +136,9 @@ int Run(const Options& o) {
     ++framesRun;
     ++gCounters.framesRun;
     // A frame in which nothing visible changed draws and presents nothing.
-    if (window && window->Present()) ++gCounters.framesDrawn;
+    if (window && window->Present()) {
+      if (++gCounters.framesDrawn == 1) engine::Log::Info("bingo: first frame shown {:.0f} ms after start", MsSinceStart());
+    }
   }
 
   engine::Engine::Shutdown();

@@ -97,7 +97,7 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
     engine::Log::Info("window: {}x{} with the {} renderer{}", width, height, info.name,
-                      (info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : "");
+                      !w->software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : "");
   return w;
 }
 

@@ -21,18 +21,7 @@ using gui::Rgba;
 gui::Rect LocalBox(const gui::Object& o) { return {0, 0, o.width(), o.height()}; }
 
 // The axis-aligned box in root coordinates that holds r under t.
-gui::Rect Bounds(const gui::Affine& t, const gui::Rect& r) {
-  const gui::Vec2 p[4] = {t.Apply({r.x, r.y}), t.Apply({r.x + r.width, r.y}), t.Apply({r.x, r.y + r.height}),
-                          t.Apply({r.x + r.width, r.y + r.height})};
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const auto& q : p) {
-    x0 = std::min(x0, q.x);
-    x1 = std::max(x1, q.x);
-    y0 = std::min(y0, q.y);
-    y1 = std::max(y1, q.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+gui::Rect Bounds(const gui::Affine& t, const gui::Rect& r) { return t.MapRect(r); }
 
 bool Unrotated(const gui::Affine& t) {
   return std::abs(t.b) < 1e-4f && std::abs(t.c) < 1e-4f && t.a > 0 && t.d > 0;

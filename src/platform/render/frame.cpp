@@ -227,18 +227,19 @@ bool RepairViaScratch(SDL_Renderer* renderer, SDL_Surface* target, const std::ve
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(renderer, &lw, &lh);
   SDL_RenderSetLogicalSize(s.renderer, lw, lh);
+  // Area by area, each from the background up and copied before the next
+  // (an object near two areas would otherwise blend twice): nothing between
+  // the areas is drawn at all.
   Canvas& c = StartFrame(s.renderer);
-  DrawBackground(c, screen.width, screen.height);
-  // Area by area: an object near two areas is drawn twice, but nothing
-  // between them is drawn at all.
-  for (const gui::Rect& a : areas) DrawTree(c, Pass{Pass::Kind::Repair, a});
-  c.EndFrame();
-  SDL_RenderFlush(s.renderer);
   for (const gui::Rect& a : areas) {
+    DrawBackground(c, screen.width, screen.height);
+    DrawTree(c, Pass{Pass::Kind::Repair, a});
+    SDL_RenderFlush(s.renderer);
     SDL_Rect r = ToOutput(renderer, a);
     SDL_Rect dst = r;
     SDL_BlitSurface(s.surface, &r, target, &dst);
   }
+  c.EndFrame();
   return true;
 }
 

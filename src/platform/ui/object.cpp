@@ -280,12 +280,7 @@ std::optional<Rect> Object::ClipRect() const {
   std::optional<Rect> clip;
   for (const Component* p = parent_; p; p = p->parent_) {
     if (!p->ClipsChildren()) continue;
-    Affine m = p->WorldTransform();
-    Vec2 a = m.Apply({0, 0}), b = m.Apply({p->width_, p->height_});
-    Vec2 c = m.Apply({p->width_, 0}), d = m.Apply({0, p->height_});
-    float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
-    float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
-    Rect r{x0, y0, x1 - x0, y1 - y0};
+    const Rect r = p->WorldTransform().MapRect({0, 0, p->width_, p->height_});
     clip = clip ? clip->Intersect(r) : r;
   }
   return clip;

@@ -34,19 +34,7 @@ bool IsContentPane(const Object* o) {
 // The box as drawn and hit: root coordinates, through every ancestor's
 // position, pivot, scale, rotation and scroll (the axis-aligned hull when
 // turned).
-Rect RootBox(const Object* o) {
-  const Affine m = o->WorldTransform();
-  const Vec2 p[4] = {m.Apply({0, 0}), m.Apply({o->width(), 0}), m.Apply({0, o->height()}),
-                     m.Apply({o->width(), o->height()})};
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const Vec2& q : p) {
-    x0 = std::min(x0, q.x);
-    x1 = std::max(x1, q.x);
-    y0 = std::min(y0, q.y);
-    y1 = std::max(y1, q.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect RootBox(const Object* o) { return o->WorldTransform().MapRect({0, 0, o->width(), o->height()}); }
 
 std::string Describe(Object* o) {
   const Rect box = RootBox(o);

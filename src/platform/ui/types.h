@@ -72,6 +72,8 @@ struct Affine {
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine operator*(const Affine& o) const;  // this after o
   Affine Inverse() const;                   // identity when singular
+  // The axis-aligned box that holds r once mapped (r itself when unturned).
+  Rect MapRect(const Rect& r) const;
   static Affine Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
   static Affine Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
   static Affine Rotate(float degrees);

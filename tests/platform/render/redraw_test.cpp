@@ -66,16 +66,16 @@ class RedrawTest : public RenderFixture {
   void SetUp() override {
     RenderFixture::SetUp();
     gui::Component* r = root();
-    panel = AddTo<gui::Graph>(r, 60, 200, 600, 500);
+    panel = Add<gui::Graph>(r, 60, 200, 600, 500);
     panel->DrawRoundRect(600, 500, 24, "panel");
-    box = AddTo<gui::Component>(r, 100, 300, 300, 200);
-    badge = AddTo<gui::Graph>(box, 20, 20, 120, 120);
+    box = Add<gui::Component>(r, 100, 300, 300, 200);
+    badge = Add<gui::Graph>(box, 20, 20, 120, 120);
     badge->DrawEllipse(120, 120, "coins");
-    label = AddTo<gui::TextField>(box, 0, 150, 300, 50);
+    label = Add<gui::TextField>(box, 0, 150, 300, 50);
     label->SetFontSize(36);
     label->SetColor("darkText");
     label->SetText("00:59");
-    icon = AddTo<gui::Image>(r, 500, 300, 100, 100);
+    icon = Add<gui::Image>(r, 500, 300, 100, 100);
     icon->SetIconName("star");
     icon->SetColor("#FFC107");
     auto l = gui::MakeObject<gui::List>();
@@ -99,13 +99,6 @@ class RedrawTest : public RenderFixture {
   }
   uint64_t FullSinceStart() const { return render::Stats().fullFrames - fullAtStart; }
   uint64_t fullAtStart = 0;
-  template <typename T>
-  T* AddTo(gui::Component* parent, float x, float y, float w, float h) {
-    auto obj = gui::MakeObject<T>();
-    obj->SetXY(x, y);
-    obj->SetSize(w, h);
-    return parent->AddChild(std::move(obj));
-  }
   bool Draws() { return render::DrawChanges(s.keptRenderer, false, s.kept); }
 
   Surfaces s;
@@ -153,7 +146,7 @@ TEST_F(RedrawTest, EveryKindOfChangeDrawsTheNextFrameAndRepairsExactly) {
       {"icon", [&] { icon->SetIconName("coin"); }},
       {"sorting order", [&] { panel->SetSortingOrder(5); }},
       {"list scroll", [&] { list->SetScrollPos(0, 120); }},
-      {"child added", [&] { AddTo<gui::Graph>(box, 200, 0, 90, 90)->DrawRect(90, 90, "#43A047"); }},
+      {"child added", [&] { Add<gui::Graph>(box, 200, 0, 90, 90)->DrawRect(90, 90, "#43A047"); }},
       {"child removed", [&] { badge->Dispose(); }},
       {"controller page", [&] { card->GetController("face")->SetSelectedPage("back"); }},
       {"moved to a new parent", [&] { root()->AddChild(static_cast<gui::Object*>(label)); }},
@@ -208,6 +201,20 @@ TEST_F(RedrawTest, ClippedRepairsInPlaceMissOnlyAFewEdgePixels) {
   }
   // A missed area would leave whole shapes behind: thousands of pixels.
   EXPECT_LT(s.Differences(), 400);
+}
+
+TEST_F(RedrawTest, TwoAreasUnderOneTranslucentLayerBlendItOnce) {
+  // A dimming layer over everything, and two small changes far apart.
+  auto dim = gui::MakeObject<gui::Graph>();
+  dim->DrawRect(720, 1280, "#000000");
+  dim->SetAlpha(0.5f);
+  root()->AddChild(std::move(dim));
+  ASSERT_TRUE(Draws());
+  icon->SetXY(510, 310);
+  list->SetScrollPos(0, 40);
+  ASSERT_TRUE(Draws());
+  ASSERT_GE(render::Stats().lastAreas.size(), 2u);
+  EXPECT_EQ(s.Differences(), 0);
 }
 
 TEST_F(RedrawTest, ManyChangesWithoutDrawingBecomeOneFullRedraw) {
