@@ -150,6 +150,21 @@ TEST_F(RedrawTest, EveryKindOfChangeDrawsTheNextFrameAndRepairsExactly) {
       {"child removed", [&] { badge->Dispose(); }},
       {"controller page", [&] { card->GetController("face")->SetSelectedPage("back"); }},
       {"moved to a new parent", [&] { root()->AddChild(static_cast<gui::Object*>(label)); }},
+      {"window shown", [&] {
+         class Dialog : public gui::Window {
+          protected:
+           void OnInit() override {
+             auto pane = gui::MakeObject<gui::Component>();
+             pane->SetSize(300, 200);
+             Add<gui::Graph>(pane.get(), 0, 0, 300, 200)->DrawRoundRect(300, 200, 24, "panel");
+             SetContentPane(std::move(pane));
+             SetModal(true);
+             SetXY(210, 540);
+           }
+         };
+         gui::MakeWindow<Dialog>()->Show();
+       }},
+      {"window hidden", [&] { gui::Root::Instance()->TopWindow()->Hide(); }},
       {"theme colour", [&] { gui::Theme::SetColor("panel", gui::Rgba{240, 240, 255, 255}); }},
   };
   for (const Case& c : cases) {
