@@ -189,6 +189,32 @@ void RoundFrame(benchmark::State& state, int pixels) {
   state.counters["objects"] = gui::LiveObjectCount();
 }
 
+// The same round frame by frame as the window draws it without a GPU: only
+// the areas that changed are repainted (most frames: the countdown, a ball,
+// a tween), so this is the frame cost in proportion to what moves.
+void BM_RoundFrameFourGridsRepaired(benchmark::State& state) {
+  RoundWorld world;
+  bool over = false;
+  UI::Game::GamePage* round = world.StartRound(4, &over);
+  for (int i = 0; i < 12 * 6 * 60 && round->ballCount() < 12; ++i) {
+    world.clock.Step();
+    if (i % 30 == 0) DaubAllShown(round);
+  }
+  DaubAllShown(round);
+  Offscreen off;
+  render::DrawChanges(off.renderer, true, off.surface, false);
+  const uint64_t drawnBefore = render::Stats().framesDrawn;
+  double area = 0;
+  for (auto _ : state) {
+    world.clock.Step();
+    if (render::DrawChanges(off.renderer, false, off.surface, false)) area += render::Stats().lastArea;
+  }
+  const double drawn = static_cast<double>(render::Stats().framesDrawn - drawnBefore);
+  state.counters["drawn/frames"] = drawn / static_cast<double>(state.iterations());
+  state.counters["screens/drawn"] = drawn > 0 ? area / drawn / (720.0 * 1280.0) : 0;
+}
+BENCHMARK(BM_RoundFrameFourGridsRepaired)->Unit(benchmark::kMillisecond);
+
 void BM_RoundFrameFourGridsOffscreen(benchmark::State& state) { RoundFrame(state, 720); }
 BENCHMARK(BM_RoundFrameFourGridsOffscreen)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "app/run_loop.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -32,6 +33,12 @@
 namespace app {
 
 namespace {
+// Taken before main, so start-up figures include loading the program.
+const auto gProcessStart = std::chrono::steady_clock::now();
+double MsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gProcessStart).count();
+}
+LoopCounters gCounters;
 volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void OnStopSignal(int) { gStopSignal = 1; }
 
@@ -42,6 +49,8 @@ bool LimitReached(const Options& o, int64_t framesRun) {
   return false;
 }
 }  // namespace
+
+const LoopCounters& Counters() { return gCounters; }
 
 void SetUpEngine(const Options& o) {
   engine::Engine::Reset();
@@ -73,8 +82,10 @@ void StartFirstScene() {
 }
 
 int Run(const Options& o) {
+  double windowMs = 0;
   std::unique_ptr<Window> window;
   if (!o.headless) {
+    const double before = MsSinceStart();
     // Before anything is logged: without a display the user gets one line.
     std::string error;
     window = Window::Open(&error);
@@ -82,11 +93,15 @@ int Run(const Options& o) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
+    windowMs = MsSinceStart() - before;
   }
 
   // Nobody hears a headless run: skip the sound card probe and its noise.
   if (o.headless) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const double setUpStart = MsSinceStart();
   SetUpEngine(o);
+  engine::Log::Info("bingo: window opened in {:.0f} ms, engine set up in {:.0f} ms ({:.0f} ms after start)", windowMs,
+                    MsSinceStart() - setUpStart, MsSinceStart());
 
   std::unique_ptr<ScriptRunner> script;
   if (!o.script.empty()) {
@@ -105,6 +120,7 @@ int Run(const Options& o) {
   else
     driver = std::make_unique<engine::RealTimeDriver>();
 
+  gCounters = {};
   int64_t framesRun = 0;
   while (true) {
     if (window) window->PumpEvents();
@@ -119,10 +135,12 @@ int Run(const Options& o) {
     if (script && !script->Pump()) break;
     engine::Engine::Step(driver->NextFrame());
     ++framesRun;
+    ++gCounters.framesRun;
     RunStats::FrameRun();
-    if (window) {
-      window->Present();
+    // A frame in which nothing visible changed draws and presents nothing.
+    if (window && window->Present()) {
       RunStats::FramePresented();
+      if (++gCounters.framesDrawn == 1) engine::Log::Info("bingo: first frame shown {:.0f} ms after start", MsSinceStart());
     }
   }
 
@@ -132,7 +150,7 @@ int Run(const Options& o) {
   script.reset();
   window.reset();
   SDL_Quit();  // also ends SDL's session-bus link
-  engine::Log::Info("bingo: stopped after {} frames", framesRun);
+  engine::Log::Info("bingo: stopped after {} frames, {} drawn", framesRun, gCounters.framesDrawn);
   return failed ? 1 : 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Start-up and the frame loop of the bingo binary.
+#include <cstdint>
 #include <string>
 
 #include "app/options.h"
@@ -13,6 +14,13 @@ void SetUpEngine(const Options& options);
 void StartFirstScene();
 // The scene that runs until the game's own scenes exist.
 inline const std::string kPlaceholderScene = "Placeholder";
+
+// What the frame loop has done in this process, for measuring tools.
+struct LoopCounters {
+  uint64_t framesRun = 0;    // frames the game ran
+  uint64_t framesDrawn = 0;  // frames drawn and presented in the window
+};
+const LoopCounters& Counters();
 
 // The whole run: window or headless, real or virtual time, until the
 // window closes, the game quits, a limit is reached or the script ends.

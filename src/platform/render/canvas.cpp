@@ -106,6 +106,29 @@ void Canvas::PushClip(const gui::Rect& rootRect) {
   ApplyClip();
 }
 
+void Canvas::SetBaseClip(const gui::Rect& rootRect) {
+  clips_.assign(1, rootRect);
+  ApplyClip();
+}
+
+void Canvas::ClearClips() {
+  clips_.clear();
+  ApplyClip();
+}
+
+void Canvas::Note(const gui::Vec2* p, int n) {
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, p[i].x);
+    x1 = std::max(x1, p[i].x);
+    y0 = std::min(y0, p[i].y);
+    y1 = std::max(y1, p[i].y);
+  }
+  gui::Rect r{x0, y0, x1 - x0, y1 - y0};
+  if (!clips_.empty()) r = clips_.back().Intersect(r);
+  extent_ = extent_.Union(r);
+}
+
 void Canvas::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
   ApplyClip();
@@ -156,6 +179,8 @@ void Canvas::Quad(const gui::Rect& r, const Texture* t, float u0, float v0, floa
     v[i].color = ToSdl(i < 2 ? top : bottom);
     v[i].tex_coord = {u[i], w[i]};
   }
+  Note(p, 4);
+  if (!emit_) return;
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, t ? t->tex : nullptr, v, 4, idx, 6);
 }
@@ -169,6 +194,9 @@ void Canvas::FillRect(const gui::Rect& r, gui::Rgba top, gui::Rgba bottom) {
     // A flat rectangle: the renderer's own fill is much faster in software.
     const gui::Vec2 a = transform_.Apply({r.x, r.y});
     const gui::Vec2 b = transform_.Apply({r.x + r.width, r.y + r.height});
+    const gui::Vec2 corners[2] = {a, b};
+    Note(corners, 2);
+    if (!emit_) return;
     SDL_FRect f{a.x, a.y, b.x - a.x, b.y - a.y};
     SDL_SetRenderDrawBlendMode(renderer_, top.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, top.a);
@@ -208,6 +236,11 @@ void Canvas::NinePatch(const Texture& t, float border, const gui::Rect& r, gui::
     cx1 = std::ceil(c.x + c.width);
     cy1 = std::ceil(c.y + c.height);
   }
+  const gui::Vec2 corners[4] = {transform_.Apply({r.x, r.y}), transform_.Apply({r.x + r.width, r.y}),
+                                transform_.Apply({r.x, r.y + r.height}),
+                                transform_.Apply({r.x + r.width, r.y + r.height})};
+  Note(corners, 4);
+  if (!emit_) return;
   // A flat colour fills the centre patch with the renderer's rectangle fill
   // (a plain memory fill in software).
   const bool flatCentre = snap && solidCentre && top == bottom;

@@ -31,6 +31,7 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  bool software() const { return software_; }
   // How textures are filtered when scaled: smooth on a GPU; in software
   // exact texel copies are faster and what the blits mostly are.
   void SetScaleMode(SDL_Texture* tex) const;
@@ -54,6 +55,9 @@ class Canvas {
   bool grayed() const { return grayed_; }
   // Clip to a rectangle in root coordinates (intersected with the current).
   void PushClip(const gui::Rect& rootRect);
+  // Replaces every clip with one rectangle (the area being repaired).
+  void SetBaseClip(const gui::Rect& rootRect);
+  void ClearClips();
   void PopClip();
   bool ClippedAway() const;  // the current clip is empty
 
@@ -79,6 +83,14 @@ class Canvas {
   // A texture from a coverage mask (white, alpha = coverage).
   Texture MakeMaskTexture(const Mask& m);
 
+  // Measuring: the root-space box of what was drawn since ResetExtent
+  // (clipped). With emitting off nothing reaches the renderer, so a pass can
+  // find where things land without painting them.
+  void ResetExtent() { extent_ = {}; }
+  const gui::Rect& extent() const { return extent_; }
+  void SetEmit(bool on) { emit_ = on; }
+  bool emit() const { return emit_; }
+
   gui::Rgba Tint(gui::Rgba c) const;  // alpha and grey-out applied
   // Greyed-out colours run from black through the theme's "disabled" to
   // its "disabledText", so greyed widgets keep the house's lavender greys.
@@ -95,8 +107,11 @@ class Canvas {
   void NinePatch(const Texture& t, float border, const gui::Rect& r, gui::Rgba top, gui::Rgba bottom,
                  bool solidCentre);
   void ApplyClip();
+  void Note(const gui::Vec2* points, int n);
 
   SDL_Renderer* renderer_;
+  bool emit_ = true;
+  gui::Rect extent_;
   bool software_ = false;
   gui::Affine transform_;
   float alpha_ = 1;

@@ -10,6 +10,7 @@
 #include "platform/render/icons.h"
 #include "platform/render/text.h"
 #include "platform/render/theme.h"
+#include "platform/ui/damage.h"
 #include "platform/ui/gui.h"
 
 namespace render {
@@ -20,18 +21,7 @@ using gui::Rgba;
 gui::Rect LocalBox(const gui::Object& o) { return {0, 0, o.width(), o.height()}; }
 
 // The axis-aligned box in root coordinates that holds r under t.
-gui::Rect Bounds(const gui::Affine& t, const gui::Rect& r) {
-  const gui::Vec2 p[4] = {t.Apply({r.x, r.y}), t.Apply({r.x + r.width, r.y}), t.Apply({r.x, r.y + r.height}),
-                          t.Apply({r.x + r.width, r.y + r.height})};
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const auto& q : p) {
-    x0 = std::min(x0, q.x);
-    x1 = std::max(x1, q.x);
-    y0 = std::min(y0, q.y);
-    y1 = std::max(y1, q.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+gui::Rect Bounds(const gui::Affine& t, const gui::Rect& r) { return t.MapRect(r); }
 
 bool Unrotated(const gui::Affine& t) {
   return std::abs(t.b) < 1e-4f && std::abs(t.c) < 1e-4f && t.a > 0 && t.d > 0;
@@ -205,10 +195,30 @@ void DrawText(Canvas& c, const gui::TextField& t) {
 
 }  // namespace
 
-void DrawObject(Canvas& c, const gui::Object& obj, bool grayed) {
-  if (!obj.IsShown()) return;
+namespace {
+
+void ForgetExtents(gui::Object& o) {
+  if (gui::damage::Extent(&o).Empty()) return;  // and so is everything under it
+  gui::damage::SetExtent(&o, {});
+  if (gui::Component* c = o.asComponent())
+    for (int i = 0; i < c->numChildren(); ++i) ForgetExtents(*c->GetChildAt(i));
+}
+
+void Record(const Pass& pass, const gui::Object& obj, const gui::Rect& extent) {
+  if (pass.kind == Pass::Kind::Repair) return;
+  auto* o = const_cast<gui::Object*>(&obj);
+  // Nothing of a subtree that draws nothing shows: its parts forget their
+  // old boxes too, so changing them while hidden repaints nothing.
+  if (extent.Empty()) ForgetExtents(*o);
+  else gui::damage::SetExtent(o, extent);
+}
+
+void DrawNode(Canvas& c, const gui::Object& obj, bool grayed, const Pass& pass) {
+  if (!obj.IsShown()) return Record(pass, obj, {});
   const float alpha = obj.WorldAlpha();
-  if (alpha <= 0.002f) return;  // children multiply it: all invisible
+  if (alpha <= 0.002f) return Record(pass, obj, {});  // children multiply it: all invisible
+  // Repairing: a subtree that drew nowhere near the area is left alone.
+  if (pass.kind == Pass::Kind::Repair && !gui::damage::Extent(&obj).Overlaps(pass.area)) return;
   grayed = grayed || obj.grayed();
   const gui::Affine t = obj.WorldTransform();
   auto* self = const_cast<gui::Object*>(&obj);  // typed access only; nothing changes
@@ -218,6 +228,7 @@ void DrawObject(Canvas& c, const gui::Object& obj, bool grayed) {
   c.SetTransform(t);
   c.SetAlpha(alpha);
   c.SetGrayed(grayed);
+  c.ResetExtent();
   if (!comp || obj.kind() == gui::ObjectKind::Loader) {
     if (c.Visible(bounds)) {
       switch (obj.kind()) {
@@ -231,21 +242,39 @@ void DrawObject(Canvas& c, const gui::Object& obj, bool grayed) {
       }
     }
   }
-  if (!comp) return;
+  gui::Rect extent = c.extent();
+  if (!comp) return Record(pass, obj, extent);
   const auto* list = obj.kind() == gui::ObjectKind::List ? static_cast<const gui::List*>(&obj) : nullptr;
   const bool clip = list && list->overflow() != gui::Overflow::Visible;
   if (clip) {
     c.PushClip(bounds);
     if (c.ClippedAway()) {
       c.PopClip();
-      return;
+      return Record(pass, obj, extent);
     }
   }
   for (int i = 0; i < comp->numChildren(); ++i)
-    if (const gui::Object* child = comp->GetChildAt(i)) DrawObject(c, *child, grayed);
+    if (const gui::Object* child = comp->GetChildAt(i)) {
+      DrawNode(c, *child, grayed, pass);
+      extent = extent.Union(gui::damage::Extent(child));
+    }
   if (clip) c.PopClip();
+  Record(pass, obj, extent);
 }
 
-void DrawTree(Canvas& c) { DrawObject(c, *gui::Root::Instance(), false); }
+}  // namespace
+
+void DrawObject(Canvas& c, const gui::Object& obj, bool grayed, const Pass& pass) {
+  const bool emit = c.emit();
+  c.SetEmit(pass.kind != Pass::Kind::Measure);
+  DrawNode(c, obj, grayed, pass);
+  c.SetEmit(emit);
+}
+
+void DrawTree(Canvas& c, const Pass& pass) { DrawObject(c, *gui::Root::Instance(), false, pass); }
+
+void ForgetDrawn(gui::Object& obj) { ForgetExtents(obj); }
+
+gui::Rect ListClip(const gui::Object& list) { return Bounds(list.WorldTransform(), LocalBox(list)); }
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/button.h"
+#include "platform/ui/damage.h"
 #include "platform/ui/graph.h"
 #include "platform/ui/image.h"
 #include "platform/ui/internal.h"
@@ -11,7 +12,12 @@
 
 namespace gui {
 
-Component::Component() = default;
+// Until its first update shows otherwise, a component may have a hook.
+Component::Component() { SetSelfWork(true); }
+
+// Only reached by components without an update hook of their own: the walk
+// leaves them out from now on.
+void Component::OnUpdate() { SetSelfWork(false); }
 
 Component::~Component() {
   // Children go with their parent; they were disposed with it (or this is
@@ -88,12 +94,17 @@ void Component::InsertSorted(Owned<Object> child, int index) {
   }
   index = std::clamp(index, lo, hi);
   child->parent_ = this;
+  AddWork(child->WorkSeenByParent());
+  Object* raw = child.get();
   children_.insert(children_.begin() + index, std::move(child));
+  damage::Mark(raw);
 }
 
 Owned<Object> Component::Detach(int index) {
   Owned<Object> c = std::move(children_[index]);
   children_.erase(children_.begin() + index);
+  AddWork(-c->WorkSeenByParent());
+  damage::Uncover(c.get());
   c->parent_ = nullptr;
   return c;
 }

@@ -101,8 +101,9 @@ class Component : public Object {
   // the nested components' own hooks ran). Bound classes find their
   // children here.
   virtual void OnConstructed() {}
-  // Each frame while on stage (windows: while shown).
-  virtual void OnUpdate() {}
+  // Each frame while on stage (windows: while shown). An override must not
+  // call this base: the base tells the toolkit there is no hook to run.
+  virtual void OnUpdate();
   // A child was added, removed or moved.
   virtual void OnChildrenChanged() {}
   bool HitsOwnBox() const override { return opaque_; }

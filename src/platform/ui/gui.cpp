@@ -1,25 +1,44 @@
 #include "platform/ui/gui.h"
 
+#include <cmath>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
+#include "platform/ui/damage.h"
 #include "platform/ui/internal.h"
 
 namespace gui {
 namespace {
 uint64_t g_uiHook = 0, g_endHook = 0;
+int g_lastVisits = 0;
+
+// The caret blinks on the renderer's clock: redraw the focused input when
+// its phase turns, and both inputs when the focus moves.
+void TrackCaret() {
+  static Ref<TextInput> last;
+  static bool lastOn = false;
+  TextInput* now = Input::focusedInput();
+  const bool on = now && std::fmod(engine::Time::unscaledTime(), 1.0f) < 0.5f;
+  if (now == last.get() && on == lastOn) return;
+  if (TextInput* old = last.get()) damage::Mark(old);
+  if (now) damage::Mark(now);
+  last = now ? now->handleAs<TextInput>() : Ref<TextInput>();
+  lastOn = on;
+}
 
 // Raw pointers are safe here: a disposed object's memory is only freed in
 // CollectDisposed, at the end of the frame, and onStage() tells a disposed
-// or removed one. This walk runs every frame over every object, so it takes
-// no reference counts.
+// or removed one. The walk runs every frame, so it takes no reference
+// counts and goes down only into subtrees with work to do.
 void CollectUpdates(Object* o, std::vector<Component*>& comps, std::vector<MovieClip*>& clips) {
+  if (ObjectAccess::Work(o) == 0) return;
   if (auto* mc = o->asMovieClip()) {
     clips.push_back(mc);
     return;
   }
   auto* c = o->asComponent();
   if (!c) return;
-  if (o->kind() != ObjectKind::Root) comps.push_back(c);
+  if (ObjectAccess::SelfWork(o)) comps.push_back(c);
   for (int i = 0; i < c->numChildren(); ++i) CollectUpdates(c->GetChildAt(i), comps, clips);
 }
 }  // namespace
@@ -51,6 +70,7 @@ void UpdateFrame() {
   comps.reserve(lastCount);
   CollectUpdates(root, comps, clips);
   lastCount = comps.size();
+  g_lastVisits = static_cast<int>(comps.size() + clips.size());
   for (Component* comp : comps)
     if (comp->onStage()) ObjectAccess::Update(comp);
   TransitionRunner::AdvanceAll();
@@ -61,6 +81,7 @@ void UpdateFrame() {
   for (auto& l : scrolling)
     if (List* list = l.get()) ObjectAccess::AdvanceScroll(list, engine::Time::unscaledDeltaTime());
   std::erase_if(State().scrolling, [](const Ref<List>& l) { return !l || !l->scrolling(); });
+  TrackCaret();
 }
 
 void CollectDisposed() {
@@ -74,6 +95,8 @@ void CollectDisposed() {
 }
 
 int LiveObjectCount() { return State().liveObjects; }
+
+int LastUpdateVisits() { return g_lastVisits; }
 
 void Install() {
   Uninstall();

@@ -42,5 +42,8 @@ void UpdateFrame();
 void CollectDisposed();
 // Objects alive (disposed ones awaiting collection excluded): for leak tests.
 int LiveObjectCount();
+// Components and clips the last UI stage visited: those with an update hook
+// (or not yet known to have none) and playing clips. For tests and benchmarks.
+int LastUpdateVisits();
 
 }  // namespace gui

@@ -12,18 +12,18 @@ class Image : public Object {
   ObjectKind kind() const override { return ObjectKind::Image; }
 
   const std::string& iconName() const { return icon_; }
-  void SetIconName(const std::string& n) { icon_ = n; }
+  void SetIconName(const std::string& n) { icon_ = n; Changed(); }
   const ColorValue& color() const { return color_; }
-  void SetColor(ColorValue c) { color_ = std::move(c); }
+  void SetColor(ColorValue c) { color_ = std::move(c); Changed(); }
   // The icon's secondary colour (rings, inner discs); empty: the renderer's
   // choice from the main colour.
   const ColorValue& accentColor() const { return accent_; }
-  void SetAccentColor(ColorValue c) { accent_ = std::move(c); }
+  void SetAccentColor(ColorValue c) { accent_ = std::move(c); Changed(); }
   bool flipX() const { return flipX_; }
-  void SetFlipX(bool f) { flipX_ = f; }
+  void SetFlipX(bool f) { flipX_ = f; Changed(); }
 
   std::string icon() const override { return icon_; }
-  void SetIcon(const std::string& n) override { icon_ = n; }
+  void SetIcon(const std::string& n) override { icon_ = n; Changed(); }
 
  private:
   std::string icon_;

@@ -42,9 +42,22 @@ class ObjectAccess {
   static GearSet* Gears(Object* o) { return o->gears_.get(); }
   static void SetGears(Object* o, std::unique_ptr<GearSet> g) { o->gears_ = std::move(g); }
   static void SetGearShown(Object* o, bool shown);
-  static void SetPressScale(Object* o, float s) { o->pressScale_ = s; }
+  static void SetPressScale(Object* o, float s) {
+    if (o->pressScale_ == s) return;
+    o->pressScale_ = s;
+    o->Changed();
+  }
   static void Constructed(Component* c) { c->OnConstructed(); }
   static void Update(Component* c) { c->OnUpdate(); }
+  // Per-frame work here or below (update hooks, playing clips).
+  static int Work(const Object* o) { return o->work_; }
+  static bool SelfWork(const Object* o) { return o->selfWork_; }
+  static void SetSelfWork(Object* o, bool on) { o->SetSelfWork(on); }
+  // Drawing bookkeeping (see damage.h).
+  static Rect Extent(const Object* o) { return o->extent_; }
+  static void SetExtent(Object* o, const Rect& r) { o->extent_ = r; }
+  static bool DamageMarked(const Object* o) { return o->damageMarked_; }
+  static void SetDamageMarked(Object* o, bool on) { o->damageMarked_ = on; }
   static bool HitsOwnBox(const Object* o) { return o->HitsOwnBox(); }
   static bool ClipsChildren(const Object* o) { return o->ClipsChildren(); }
   static Vec2 ChildOffset(const Object* o) { return o->ChildOffset(); }

@@ -269,8 +269,11 @@ float List::maxScrollX() const { return std::max(0.0f, content_.width - width())
 float List::maxScrollY() const { return std::max(0.0f, content_.height - height()); }
 
 void List::ClampScroll() {
-  scrollX_ = std::clamp(scrollX_, 0.0f, maxScrollX());
-  scrollY_ = std::clamp(scrollY_, 0.0f, maxScrollY());
+  const float x = std::clamp(scrollX_, 0.0f, maxScrollX()), y = std::clamp(scrollY_, 0.0f, maxScrollY());
+  if (x == scrollX_ && y == scrollY_) return;
+  scrollX_ = x;
+  scrollY_ = y;
+  Changed();
 }
 
 void List::SetScrollPos(float x, float y, bool animated) {
@@ -278,6 +281,7 @@ void List::SetScrollPos(float x, float y, bool animated) {
   y = std::clamp(y, 0.0f, maxScrollY());
   if (!animated) {
     scrollAnim_ = false;
+    if (x != scrollX_ || y != scrollY_) Changed();
     scrollX_ = x;
     scrollY_ = y;
     if (virtual_) LayoutVirtual();
@@ -292,6 +296,7 @@ void List::SetScrollPos(float x, float y, bool animated) {
 
 void List::AdvanceScroll(double dt) {
   if (!scrollAnim_) return;
+  Changed();
   scrollT_ += dt;
   float k = EaseValue(Ease::OutCubic, static_cast<float>(std::min(1.0, scrollT_ / kScrollTime)));
   scrollX_ = scrollFrom_.x + (scrollTo_.x - scrollFrom_.x) * k;
@@ -307,6 +312,7 @@ void List::AdvanceScroll(double dt) {
 
 void List::Drag(Vec2 delta) {
   scrollAnim_ = false;
+  Changed();
   const bool horizontal = layout_ == ListLayout::Row || layout_ == ListLayout::FlowVertical;
   if (horizontal) scrollX_ -= delta.x;
   else scrollY_ -= delta.y;

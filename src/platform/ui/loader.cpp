@@ -36,6 +36,7 @@ void Loader::SetAutoSize(bool a) {
 }
 
 void Loader::Clear() {
+  Changed();
   imageIcon_.clear();
   imageColor_ = {};
   imageAccent_ = {};
@@ -85,6 +86,7 @@ Vec2 Loader::contentScale() const {
 void Loader::Layout() {
   if (inLayout_) return;
   inLayout_ = true;
+  Changed();
   Size n = natural_;
   if (autoSize_ && n.width > 0 && n.height > 0) SetSize(n.width, n.height);
   float w = width(), h = height();

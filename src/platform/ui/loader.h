@@ -30,7 +30,7 @@ class Loader : public Component {
   void SetAutoSize(bool a);
   // Colour applied to an image content (empty: the image's own).
   const ColorValue& color() const { return color_; }
-  void SetColor(ColorValue c) { color_ = std::move(c); }
+  void SetColor(ColorValue c) { color_ = std::move(c); Changed(); }
 
   // What is loaded.
   bool hasImage() const { return !imageIcon_.empty(); }

@@ -2,15 +2,29 @@
 
 #include <algorithm>
 
+#include "platform/ui/internal.h"
+
 namespace gui {
+
+// Only a playing clip is advanced by the frame walk.
+MovieClip::MovieClip() { ObjectAccess::SetSelfWork(this, playing_); }
+
+void MovieClip::SetPlaying(bool p) {
+  playing_ = p;
+  ObjectAccess::SetSelfWork(this, p);
+}
 
 void MovieClip::SetFrames(std::vector<MovieFrame> f) {
   frames_ = std::move(f);
+  Changed();
   frame_ = std::clamp(frame_, 0, std::max(0, static_cast<int>(frames_.size()) - 1));
 }
 
 void MovieClip::SetFrame(int f) {
-  frame_ = frames_.empty() ? 0 : std::clamp(f, 0, static_cast<int>(frames_.size()) - 1);
+  const int next = frames_.empty() ? 0 : std::clamp(f, 0, static_cast<int>(frames_.size()) - 1);
+  if (next == frame_) return;
+  frame_ = next;
+  Changed();
 }
 
 void MovieClip::SetPlaySettings(int start, int end, int times, int endAt, std::function<void()> onEnd) {
@@ -21,7 +35,7 @@ void MovieClip::SetPlaySettings(int start, int end, int times, int endAt, std::f
   played_ = 0;
   acc_ = 0;
   onEnd_ = std::move(onEnd);
-  playing_ = true;
+  SetPlaying(true);
   SetFrame(start_);
 }
 
@@ -32,12 +46,12 @@ void MovieClip::Advance(double dt) {
   while (acc_ >= interval_ && playing_) {
     acc_ -= interval_;
     if (frame_ < last) {
-      ++frame_;
+      SetFrame(frame_ + 1);
       continue;
     }
     ++played_;
     if (times_ > 0 && played_ >= times_) {
-      playing_ = false;
+      SetPlaying(false);
       SetFrame(endAt_ < 0 ? last : endAt_);
       auto cb = std::move(onEnd_);
       onEnd_ = nullptr;

@@ -18,6 +18,7 @@ struct MovieFrame {
 
 class MovieClip : public Object {
  public:
+  MovieClip();
   ObjectKind kind() const override { return ObjectKind::MovieClip; }
 
   const std::vector<MovieFrame>& frames() const { return frames_; }
@@ -27,7 +28,7 @@ class MovieClip : public Object {
   int frame() const { return frame_; }
   void SetFrame(int f);
   bool playing() const { return playing_; }
-  void SetPlaying(bool p) { playing_ = p; }
+  void SetPlaying(bool p);
   // Plays frames start..end (end -1: the last) times times (0: for ever),
   // then stops at endAt (-1: end) and calls onEnd.
   void SetPlaySettings(int start = 0, int end = -1, int times = 0, int endAt = -1,

@@ -6,6 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/component.h"
+#include "platform/ui/damage.h"
 #include "platform/ui/graph.h"
 #include "platform/ui/image.h"
 #include "platform/ui/internal.h"
@@ -49,10 +50,29 @@ Object::~Object() {
   }
 }
 
+void Object::Changed() { damage::Mark(this); }
+
+void Object::SetSelfWork(bool on) {
+  if (on == selfWork_) return;
+  selfWork_ = on;
+  AddWork(on ? 1 : -1);
+}
+
+void Object::AddWork(int delta) {
+  if (delta == 0) return;
+  for (Object* o = this; o; o = o->parent_) {
+    o->work_ += delta;
+    if (o->kind() == ObjectKind::Loader) break;  // the walk does not enter loaders
+  }
+}
+
+int Object::WorkSeenByParent() const { return kind() == ObjectKind::Loader ? 0 : work_; }
+
 void Object::SetXY(float nx, float ny) {
   if (nx == x_ && ny == y_) return;
   x_ = nx;
   y_ = ny;
+  Changed();
   OnPositionChanged();
   // Objects centred on this one follow it.
   for (auto& d : dependents_)
@@ -70,6 +90,7 @@ void Object::SetSize(float w, float h) {
   float dw = w - width_, dh = h - height_;
   width_ = w;
   height_ = h;
+  Changed();
   NotifySizeChanged(dw, dh);
 }
 
@@ -127,6 +148,7 @@ void Object::SetPivot(float px, float py, bool asAnchor) {
   pivotX_ = px;
   pivotY_ = py;
   pivotAsAnchor_ = asAnchor;
+  Changed();
   if (asAnchor) {
     x_ = tl.x + px * width_;
     y_ = tl.y + py * height_;
@@ -137,11 +159,17 @@ void Object::SetPivot(float px, float py, bool asAnchor) {
 }
 
 void Object::SetScale(float sx, float sy) {
+  if (sx == scaleX_ && sy == scaleY_) return;
   scaleX_ = sx;
   scaleY_ = sy;
+  Changed();
 }
 
-void Object::SetRotation(float degrees) { rotation_ = degrees; }
+void Object::SetRotation(float degrees) {
+  if (degrees == rotation_) return;
+  rotation_ = degrees;
+  Changed();
+}
 
 Vec2 Object::TopLeft() const {
   if (!pivotAsAnchor_) return {x_, y_};
@@ -153,11 +181,23 @@ Rect Object::Bounds() const {
   return {tl.x, tl.y, width_, height_};
 }
 
-void Object::SetAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
+void Object::SetAlpha(float a) {
+  a = std::clamp(a, 0.0f, 1.0f);
+  if (a == alpha_) return;
+  alpha_ = a;
+  Changed();
+}
+
+void Object::SetGrayed(bool g) {
+  if (g == grayed_) return;
+  grayed_ = g;
+  Changed();
+}
 
 void Object::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
+  Changed();
   if (parent_)
     if (auto* l = dynamic_cast<List*>(parent_)) l->LayoutNow();
 }
@@ -165,6 +205,7 @@ void Object::SetVisible(bool v) {
 void ObjectAccess::SetGearShown(Object* o, bool shown) {
   if (o->gearShown_ == shown) return;
   o->gearShown_ = shown;
+  o->Changed();
   if (o->parent_)
     if (auto* l = dynamic_cast<List*>(o->parent_)) l->LayoutNow();
 }
@@ -239,12 +280,7 @@ std::optional<Rect> Object::ClipRect() const {
   std::optional<Rect> clip;
   for (const Component* p = parent_; p; p = p->parent_) {
     if (!p->ClipsChildren()) continue;
-    Affine m = p->WorldTransform();
-    Vec2 a = m.Apply({0, 0}), b = m.Apply({p->width_, p->height_});
-    Vec2 c = m.Apply({p->width_, 0}), d = m.Apply({0, p->height_});
-    float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
-    float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
-    Rect r{x0, y0, x1 - x0, y1 - y0};
+    const Rect r = p->WorldTransform().MapRect({0, 0, p->width_, p->height_});
     clip = clip ? clip->Intersect(r) : r;
   }
   return clip;

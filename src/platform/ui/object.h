@@ -115,7 +115,7 @@ class Object : public tween::TweenTarget {
   void SetEnabled(bool e) { enabled_ = e; }
   // Grayed is visual only (the renderer desaturates).
   bool grayed() const { return grayed_; }
-  void SetGrayed(bool g) { grayed_ = g; }
+  void SetGrayed(bool g);
   // Z order among siblings: higher draws later; equal keep insertion order.
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order);
@@ -219,6 +219,8 @@ class Object : public tween::TweenTarget {
   // Clips its children to its own box.
   virtual bool ClipsChildren() const { return false; }
   Affine LocalTransform() const;
+  // Something drawn changed: the next frame redraws this object's subtree.
+  void Changed();
 
  private:
   friend class Component;
@@ -232,6 +234,11 @@ class Object : public tween::TweenTarget {
   void OnTargetChanged(Object* target, float dw, float dh);
   void ApplyCenter(Object* target, RelationType type);
   void UnlinkRelations();
+  // Whether this object itself has per-frame work (an update hook, a
+  // playing clip); ancestors count it, so the frame walk skips idle subtrees.
+  void SetSelfWork(bool on);
+  void AddWork(int delta);
+  int WorkSeenByParent() const;
 
   std::string name_;
   std::string resourceURL_;
@@ -251,6 +258,10 @@ class Object : public tween::TweenTarget {
   std::vector<Ref<Object>> dependents_;   // who follows this object
   EventListeners onClick_, onTouchBegin_, onTouchMove_, onTouchEnd_;
   std::unique_ptr<GearSet> gears_;        // per-page settings, set by packages
+  bool selfWork_ = false;
+  bool damageMarked_ = false;
+  Rect extent_;                           // root-space box last drawn (subtree)
+  int work_ = 0;                          // selfWork_ here and below
   std::shared_ptr<int> alive_;
 };
 

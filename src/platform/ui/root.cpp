@@ -27,6 +27,7 @@ Root* Root::Instance() {
 
 Root::Root() {
   SetName("root");
+  SetSelfWork(false);  // the root has no hook of its own
   Size s = ScreenSize();
   SetSize(s.width, s.height);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/test_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -30,9 +31,16 @@ bool IsContentPane(const Object* o) {
   return w && w->contentPane() == o;
 }
 
+// The box as drawn and hit: root coordinates, through every ancestor's
+// position, pivot, scale, rotation and scroll (the axis-aligned hull when
+// turned).
+Rect RootBox(const Object* o) { return o->WorldTransform().MapRect({0, 0, o->width(), o->height()}); }
+
 std::string Describe(Object* o) {
+  const Rect box = RootBox(o);
   std::string s = fmt::format("{} \"{}\" {} ({},{} {}x{})", KindName(o->kind()), o->name(),
-                              o->IsShown() ? "shown" : "hidden", o->x(), o->y(), o->width(), o->height());
+                              o->IsShown() ? "shown" : "hidden", FormatNumber(box.x), FormatNumber(box.y),
+                              FormatNumber(box.width), FormatNumber(box.height));
   std::string t = o->text();
   if (!t.empty()) s += fmt::format(" text=\"{}\"", t);
   if (auto* p = o->asProgressBar()) s += fmt::format(" value={}/{}", FormatNumber(p->value()), FormatNumber(p->max()));

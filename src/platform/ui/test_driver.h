@@ -32,7 +32,8 @@ bool Type(const std::string& pathOrName, const std::string& text, std::string* e
 std::optional<std::string> Text(const std::string& pathOrName, std::string* error = nullptr);
 
 // The tree under path (empty: the root), one object a line, indented:
-// type, name, shown or hidden, position, size, text, controller pages.
+// type, name, shown or hidden, the box in root coordinates (where it is
+// drawn and takes clicks), text, controller pages.
 std::string DumpTree(const std::string& path = "", bool shownOnly = false);
 
 }  // namespace gui::TestDriver

@@ -64,7 +64,11 @@ std::string Utf8Prefix(const std::string& s, int codePoints) {
 
 void TextField::SetText(const std::string& t) {
   raw_ = t;
-  shown_ = Expand();
+  std::string shown = Expand();
+  if (shown != shown_) {
+    shown_ = std::move(shown);
+    Changed();  // the same text again draws nothing new
+  }
   Relayout();
   OnTextChanged();
 }
@@ -75,7 +79,11 @@ TextField& TextField::SetVar(const std::string& name, const std::string& value) 
 }
 
 void TextField::FlushVars() {
-  shown_ = Expand();
+  std::string shown = Expand();
+  if (shown != shown_) {
+    shown_ = std::move(shown);
+    Changed();
+  }
   Relayout();
   OnTextChanged();
 }
@@ -115,16 +123,19 @@ std::string TextField::Expand() const {
 
 void TextField::SetFontSize(float s) {
   fontSize_ = s;
+  Changed();
   Relayout();
 }
 
 void TextField::SetBold(bool b) {
   bold_ = b;
+  Changed();
   Relayout();
 }
 
 void TextField::SetAutoSize(AutoSize a) {
   autoSize_ = a;
+  Changed();
   Relayout();
 }
 

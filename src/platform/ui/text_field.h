@@ -41,23 +41,23 @@ class TextField : public Object {
   void SetBold(bool b);
   // Font resource name ("Font/daojishi"); empty: the theme's default.
   const std::string& font() const { return font_; }
-  void SetFont(const std::string& f) { font_ = f; }
+  void SetFont(const std::string& f) { font_ = f; Changed(); }
   const ColorValue& color() const { return color_; }
-  void SetColor(ColorValue c) { color_ = std::move(c); }
+  void SetColor(ColorValue c) { color_ = std::move(c); Changed(); }
   AlignH align() const { return align_; }
-  void SetAlign(AlignH a) { align_ = a; }
+  void SetAlign(AlignH a) { align_ = a; Changed(); }
   AlignV verticalAlign() const { return valign_; }
-  void SetVerticalAlign(AlignV a) { valign_ = a; }
+  void SetVerticalAlign(AlignV a) { valign_ = a; Changed(); }
   // Outline (stroke) around the glyphs; width 0 for none.
   float outlineWidth() const { return outlineWidth_; }
   const ColorValue& outlineColor() const { return outlineColor_; }
-  void SetOutline(float width, ColorValue c) { outlineWidth_ = width; outlineColor_ = std::move(c); }
+  void SetOutline(float width, ColorValue c) { outlineWidth_ = width; outlineColor_ = std::move(c); Changed(); }
   AutoSize autoSize() const { return autoSize_; }
   void SetAutoSize(AutoSize a);
   bool singleLine() const { return singleLine_; }
-  void SetSingleLine(bool s) { singleLine_ = s; }
+  void SetSingleLine(bool s) { singleLine_ = s; Changed(); }
   float lineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float s) { lineSpacing_ = s; }
+  void SetLineSpacing(float s) { lineSpacing_ = s; Changed(); }
   // Size of the shown text (measured).
   Size textSize() const;
 
@@ -98,7 +98,7 @@ class TextInput : public TextField {
   int maxLength() const { return maxLength_; }  // characters; 0: no cap
   void SetMaxLength(int n);
   const std::string& promptText() const { return prompt_; }
-  void SetPromptText(const std::string& p) { prompt_ = p; }
+  void SetPromptText(const std::string& p) { prompt_ = p; Changed(); }
   bool editable() const { return editable_; }
   void SetEditable(bool e) { editable_ = e; }
   bool focused() const;

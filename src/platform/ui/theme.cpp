@@ -69,7 +69,10 @@ Rgba Color(std::string_view nameOrHex) {
   return Rgba{255, 0, 255, 255};
 }
 
-void SetNumber(const std::string& name, float value) { Data().numbers[name] = value; }
+void SetNumber(const std::string& name, float value) {
+  Data().numbers[name] = value;
+  ++Data().generation;
+}
 
 float Number(std::string_view name, float fallback) {
   auto& n = Data().numbers;

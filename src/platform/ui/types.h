@@ -31,6 +31,9 @@ struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
   Rect Intersect(const Rect& o) const;
+  // The smallest box holding both (an empty one adds nothing).
+  Rect Union(const Rect& o) const;
+  bool Overlaps(const Rect& o) const { return !Intersect(o).Empty(); }
   bool Empty() const { return width <= 0 || height <= 0; }
   bool operator==(const Rect&) const = default;
 };
@@ -69,6 +72,8 @@ struct Affine {
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine operator*(const Affine& o) const;  // this after o
   Affine Inverse() const;                   // identity when singular
+  // The axis-aligned box that holds r once mapped (r itself when unturned).
+  Rect MapRect(const Rect& r) const;
   static Affine Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
   static Affine Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
   static Affine Rotate(float degrees);

@@ -10,14 +10,6 @@ namespace {
 
 using namespace rendertest;
 
-template <typename T>
-T* Add(gui::Component* parent, float x, float y, float w, float h) {
-  auto obj = gui::MakeObject<T>();
-  obj->SetXY(x, y);
-  obj->SetSize(w, h);
-  return parent->AddChild(std::move(obj));
-}
-
 gui::Graph* RoundRect(gui::Component* parent, float x, float y, float w, float h, float r, const char* fill) {
   auto* g = Add<gui::Graph>(parent, x, y, w, h);
   g->DrawRoundRect(w, h, r, fill);

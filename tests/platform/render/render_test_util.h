@@ -21,6 +21,15 @@ using testsupport::Near;
 using testsupport::Pixel;
 using testsupport::ShotPath;
 
+// A new object of type T at x, y with size w x h under parent.
+template <typename T>
+T* Add(gui::Component* parent, float x, float y, float w, float h) {
+  auto obj = gui::MakeObject<T>();
+  obj->SetXY(x, y);
+  obj->SetSize(w, h);
+  return parent->AddChild(std::move(obj));
+}
+
 class RenderFixture : public ::testing::Test {
  protected:
   void SetUp() override {

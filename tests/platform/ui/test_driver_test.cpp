@@ -1,5 +1,7 @@
 // The test driver: find by path or name, click with errors, type, read
 // texts, dump the tree.
+#include <cstdio>
+
 #include "gui_fixture.h"
 
 namespace guitest {
@@ -86,6 +88,38 @@ TEST_F(TestDriverTest, DumpShowsTypesStatesTextsAndPages) {
   EXPECT_NE(tree.find("  Button \"play_btn\" shown (300,600 100x60) text=\"Play\""), std::string::npos) << tree;
   EXPECT_NE(tree.find("Button \"hidden_btn\" hidden"), std::string::npos);
   EXPECT_EQ(gui::TestDriver::DumpTree("home", true).find("hidden_btn"), std::string::npos);
+}
+
+// A box parsed back from a tree line: "... (x,y wxh) ...".
+gui::Rect BoxOf(const std::string& tree, const std::string& name) {
+  const size_t at = tree.find("\"" + name + "\"");
+  if (at == std::string::npos) return {};
+  gui::Rect r;
+  std::sscanf(tree.c_str() + tree.find('(', at), "(%f,%f %fx%f)", &r.x, &r.y, &r.width, &r.height);
+  return r;
+}
+
+TEST_F(TestDriverTest, DumpGivesTheBoxWhereTheObjectIsDrawnAndHit) {
+  // A bar moved down and scaled, a button anchored on its pivot inside it.
+  auto* bar = home->GetChildAs<gui::Component>("bar");
+  bar->SetXY(40, 900);
+  bar->SetScale(0.5f);
+  auto* btn = bar->GetChild("play_btn");
+  btn->SetPivot(0.5f, 0.5f, true);
+  btn->SetXY(200, 60);
+  const std::string tree = gui::TestDriver::DumpTree("home");
+  const gui::Rect box = BoxOf(tree, "bar");
+  EXPECT_EQ(box, (gui::Rect{40, 900, 360, 55})) << tree;
+  const gui::Rect b = BoxOf(tree.substr(tree.find("\"bar\"")), "play_btn");
+  // (200 - 50) * 0.5 + 40, (60 - 30) * 0.5 + 900, half size.
+  EXPECT_EQ(b, (gui::Rect{115, 915, 50, 30})) << tree;
+  // A click at the printed centre lands on it.
+  int clicks = 0;
+  btn->onClick().Add([&] { ++clicks; });
+  Tap(b.x + b.width / 2, b.y + b.height / 2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(root()->HitTest({b.x + 2, b.y + 2}), btn->asComponent()->GetChild("title"));
+  EXPECT_EQ(root()->HitTest({b.x + b.width + 2, b.y + 2}), nullptr);
 }
 
 TEST_F(TestDriverTest, WindowsAreNamedAfterTheirContent) {
