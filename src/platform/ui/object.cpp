@@ -60,13 +60,10 @@ void Object::SetSelfWork(bool on) {
 
 void Object::AddWork(int delta) {
   if (delta == 0) return;
-  for (Object* o = this; o; o = o->parent_) {
-    o->work_ += delta;
-    if (o->kind() == ObjectKind::Loader) break;  // the walk does not enter loaders
-  }
+  for (Object* o = this; o; o = o->parent_) o->work_ += delta;
 }
 
-int Object::WorkSeenByParent() const { return kind() == ObjectKind::Loader ? 0 : work_; }
+int Object::WorkSeenByParent() const { return work_; }
 
 void Object::SetXY(float nx, float ny) {
   if (nx == x_ && ny == y_) return;

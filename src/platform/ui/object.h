@@ -238,6 +238,7 @@ class Object : public tween::TweenTarget {
   // playing clip); ancestors count it, so the frame walk skips idle subtrees.
   void SetSelfWork(bool on);
   void AddWork(int delta);
+  // The work a parent counts for this subtree.
   int WorkSeenByParent() const;
 
   std::string name_;

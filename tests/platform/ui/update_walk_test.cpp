@@ -107,15 +107,15 @@ TEST_F(UpdateWalkTest, OnlyPlayingClipsAreAdvanced) {
   EXPECT_EQ(mc->frame(), 1);
 }
 
-TEST_F(UpdateWalkTest, LoaderContentIsNotWalked) {
-  // As before: the walk does not enter a loader, so its content's hooks do
-  // not run and cost nothing.
+TEST_F(UpdateWalkTest, LoaderContentIsWalked) {
+  // A loader shows the component its URL names: that content's hooks run
+  // like any other child's.
   auto loader = gui::MakeObject<gui::Loader>();
   gui::Loader* l = root()->AddChild(std::move(loader));
   Ticker* inside = static_cast<gui::Component*>(l)->AddChild(gui::MakeObject<Ticker>());
   clock.StepFrames(3);
-  EXPECT_EQ(inside->ticks, 0);
-  EXPECT_EQ(gui::LastUpdateVisits(), 0);
+  EXPECT_EQ(inside->ticks, 3);
+  EXPECT_GT(gui::LastUpdateVisits(), 0);
 }
 
 }  // namespace
