@@ -6,6 +6,14 @@
 #include "platform/engine/log.h"
 #include "platform/javabridge/jni_internal.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The Java VM is never destroyed (a process can make one only), so what it
+// and its native libraries allocate lives to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n";
+}
+#endif
+
 namespace javabridge {
 
 namespace {

@@ -5,9 +5,6 @@
 #include "platform/javabridge/call.h"
 #include "platform/javabridge/jvm.h"
 
-// The JVM keeps its own allocations to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
-
 namespace javabridge::test {
 
 namespace {

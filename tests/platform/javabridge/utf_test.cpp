@@ -20,7 +20,7 @@ TEST(UtfTest, UnpairedSurrogatesBecomeReplacement) {
   } cases[] = {
       {u"\xD800", "\xEF\xBF\xBD"},
       {u"\xDC00x", "\xEF\xBF\xBDx"},
-      {u"a\xD83Db", "a\xEF\xBF\xBD" "b"},
+      {u"a\xD83D" u"b", "a\xEF\xBF\xBD" "b"},
       {u"\xDE00\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {u"\xD83D\xD83D\xDE00", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
   };

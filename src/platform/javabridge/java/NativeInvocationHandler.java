@@ -20,7 +20,8 @@ public final class NativeInvocationHandler implements InvocationHandler {
   public static Object create(Class<?> iface, long id) {
     Object proxy = Proxy.newProxyInstance(
         iface.getClassLoader(), new Class<?>[] {iface}, new NativeInvocationHandler(id));
-    CLEANER.register(proxy, new Release(id));
+    // The action holds only the id: holding the proxy would keep it alive.
+    CLEANER.register(proxy, () -> release0(id));
     return proxy;
   }
 
@@ -32,18 +33,4 @@ public final class NativeInvocationHandler implements InvocationHandler {
   private static native Object invoke0(long id, Object proxy, String method, Object[] args);
 
   private static native void release0(long id);
-
-  // Holds only the id: a reference to the proxy would keep it alive.
-  private static final class Release implements Runnable {
-    private final long id;
-
-    Release(long id) {
-      this.id = id;
-    }
-
-    @Override
-    public void run() {
-      release0(id);
-    }
-  }
 }
