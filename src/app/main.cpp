@@ -7,6 +7,8 @@
 #include "app/run_loop.h"
 #include "app/run_stats.h"
 #include "platform/engine/paths.h"
+#include "platform/javabridge/jvm.h"
+#include "sdk/imp/sdk_android_proxy.h"
 
 int main(int argc, char** argv) {
   app::RunStats::Start();
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bingo: %s\n", error.c_str());
     return 2;
   }
+  if (!options.javaSdk.empty() && !javabridge::Jvm::Start(options.javaSdk, &error)) {
+    std::fprintf(stderr, "bingo: --java-sdk: %s\n", error.c_str());
+    return 2;
+  }
+  // The phone's SDK bridge; with --java-sdk the desktop uses it too.
+  Sdk::SdkAndroidProxy::Register(!options.javaSdk.empty());
   app::SetCurrentOptions(options);
   int status = app::Run(app::CurrentOptions());
   if (!options.statsFile.empty() && !app::RunStats::WriteFile(options.statsFile, &error)) {

@@ -34,7 +34,7 @@ bool ParseSeconds(const std::string& s, double& out) {
 
 std::string Usage() {
   return "usage: bingo [--headless] [--virtual-time] [--data-dir DIR] [--assets DIR] [--seed N] "
-         "[--frames N] [--seconds N] [--script FILE] [--ab GROUP=JSON]... [--ab-file FILE] "
+         "[--frames N] [--seconds N] [--script FILE] [--ab GROUP=JSON]... [--ab-file FILE] [--java-sdk CLASSPATH] "
          "[--stats-file FILE]";
 }
 
@@ -104,6 +104,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args, Options& out) {
     } else if (arg == "--ab-file") {
       if (!value(v) || v.empty()) return fail("--ab-file needs a file");
       out.abFile = v;
+    } else if (arg == "--java-sdk") {
+      if (!value(v) || v.empty()) return fail("--java-sdk needs a class path");
+      out.javaSdk = v;
     } else if (arg == "--stats-file") {
       if (!value(v) || v.empty()) return fail("--stats-file needs a file");
       out.statsFile = v;

@@ -23,6 +23,9 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> ab;
   std::filesystem::path abFile;     // a JSON object of group to content
   std::filesystem::path statsFile;  // at exit, the run's figures as JSON (app/run_stats.h)
+  // A test tool: run the SDK facade on a Java SDK in an embedded JVM with
+  // this class path, as on a phone (empty: the desktop's default SDK).
+  std::string javaSdk;
 };
 
 enum class ParseStatus { Ok, Help, Error };

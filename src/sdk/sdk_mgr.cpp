@@ -23,6 +23,11 @@ SdkMgr::Factory& AndroidFactory() {
   return factory;
 }
 
+bool& BridgeOffDevice() {
+  static bool offDevice = false;
+  return offDevice;
+}
+
 std::string Line(std::string_view rest) { return fmt::format("{}--{}", SdkMgr::LOG_TAG, rest); }
 
 void PositionLine(const char* operation, int position) {
@@ -38,7 +43,10 @@ SdkMgr& SdkMgr::Instance() {
   return instance;
 }
 
-void SdkMgr::SetAndroidFactory(Factory factory) { AndroidFactory() = std::move(factory); }
+void SdkMgr::SetAndroidFactory(Factory factory, bool offDevice) {
+  AndroidFactory() = std::move(factory);
+  BridgeOffDevice() = offDevice && AndroidFactory();
+}
 
 interf::ISdk* SdkMgr::Impl(const char* operation) const {
   // A call before OnGameInit is a start-up ordering fault: say so rather
@@ -52,7 +60,8 @@ void SdkMgr::OnGameInit() {
     engine::Log::Warning("SdkMgr.OnGameInit called twice; the first implementation stays");
     return;
   }
-  bool device = engine::Application::platform() == engine::RuntimePlatform::Android;
+  bool device = engine::Application::platform() == engine::RuntimePlatform::Android ||
+                BridgeOffDevice();
   if (device && AndroidFactory()) _sdk = AndroidFactory()();
   // A phone without its SDK must not get the desktop's answers (every
   // reward granted, the test window open): it gets one that grants nothing.
@@ -369,6 +378,7 @@ void SdkMgr::Reset() {
   _needLog = false;
   abCallbacks.clear();
   AndroidFactory() = nullptr;
+  BridgeOffDevice() = false;
 }
 
 }  // namespace Sdk

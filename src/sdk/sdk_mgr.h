@@ -4,6 +4,7 @@
 // nothing when the bridge is missing; the default proxy elsewhere),
 // writes the SDK layer's debug lines, keeps the A/B listener registry and
 // reads typed A/B values.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,13 +28,16 @@ class SdkMgr : public interf::ISdk {
 
   // How the Android bridge is made on a phone; registered by the bridge. A
   // factory that gives null counts as a bridge that did not start.
+  // offDevice: use the bridge off the phone too (the desktop's test option
+  // that runs the game on a Java SDK).
   using Factory = std::function<std::unique_ptr<interf::ISdk>()>;
-  static void SetAndroidFactory(Factory factory);
+  static void SetAndroidFactory(Factory factory, bool offDevice = false);
 
   // Chooses and starts the implementation and reads the log switch. Once
   // per run; a second call is refused with a warning.
   void OnGameInit() override;
-  bool NeedLog() const { return _needLog; }
+  // Read from SDK threads too (their callbacks' debug lines).
+  bool NeedLog() const { return _needLog.load(std::memory_order_relaxed); }
 
   void LoadAd(int position) override;
   bool ShowOpenAd(int position, const SdkStaticsBean* staticsBean, Action sdkCallback) override;
@@ -125,7 +129,7 @@ class SdkMgr : public interf::ISdk {
   void StaticsLine(const char* type, const std::string& eventName, const std::string& ebk1,
                    const std::string& ebk2, const StringPairs* expands) const;
 
-  bool _needLog = false;
+  std::atomic<bool> _needLog{false};
   std::unique_ptr<interf::ISdk> _sdk;
   std::map<std::string, std::vector<AbAction>> abCallbacks;
 };

@@ -1,0 +1,56 @@
+#pragma once
+// Calls into Java with boxed arguments and typed results. The Java method
+// is found by name and by the signature the arguments and the result type
+// give. Every call checks for a Java exception afterwards: a missing class,
+// field or method, or an exception thrown by the method, is cleared and
+// logged, and the call answers std::nullopt (false for void calls). Calls
+// run on the calling thread, which must be attached (the main thread is).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/javabridge/object.h"
+
+namespace javabridge {
+
+enum class Result { Void, Bool, Int, Long, Double, String, Object };
+
+using Args = std::vector<Value>;
+
+// The general form: the Value holds the typed result (std::monostate for
+// Void; a Java null String reads as ""). resultType names the class of an
+// Object result.
+std::optional<Value> Invoke(const Object& target, std::string_view method, Result result,
+                            const Args& args = {}, const std::string& resultType = "java.lang.Object");
+std::optional<Value> InvokeStatic(const std::string& className, std::string_view method,
+                                  Result result, const Args& args = {},
+                                  const std::string& resultType = "java.lang.Object");
+
+bool CallVoid(const Object& target, std::string_view method, const Args& args = {});
+std::optional<bool> CallBool(const Object& target, std::string_view method, const Args& args = {});
+std::optional<int32_t> CallInt(const Object& target, std::string_view method, const Args& args = {});
+std::optional<int64_t> CallLong(const Object& target, std::string_view method, const Args& args = {});
+std::optional<double> CallDouble(const Object& target, std::string_view method, const Args& args = {});
+std::optional<std::string> CallString(const Object& target, std::string_view method,
+                                      const Args& args = {});
+
+bool CallStaticVoid(const std::string& className, std::string_view method, const Args& args = {});
+std::optional<bool> CallStaticBool(const std::string& className, std::string_view method,
+                                   const Args& args = {});
+std::optional<int32_t> CallStaticInt(const std::string& className, std::string_view method,
+                                     const Args& args = {});
+std::optional<std::string> CallStaticString(const std::string& className, std::string_view method,
+                                            const Args& args = {});
+
+// A static object field. typeName: the field's declared class (the class
+// itself when empty); the handle is declared as that type. nullopt when
+// the class or field is missing; a null Object when the field is null.
+std::optional<Object> GetStaticObject(const std::string& className, const std::string& field,
+                                      std::string typeName = {});
+
+// A new object through the constructor that takes these arguments.
+std::optional<Object> NewObject(const std::string& className, const Args& args = {});
+
+}  // namespace javabridge

@@ -1,0 +1,5 @@
+package com.sdk.interf;
+
+public interface ISdkCallback {
+  void OnAppStart();
+}
