@@ -1,0 +1,64 @@
+#include "rewards/cashout/no_fit_withdraw_guide_windows.h"
+
+#include "platform/engine/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/controller.h"
+#include "platform/ui/package.h"
+#include "platform/ui/root.h"
+
+namespace UI::Cashout {
+
+namespace {
+constexpr const char* kPackage = "withdraw";
+}
+
+void NoFitWithdrawGuideWindows::OnInit() {
+  packageAdded_ = gui::Package::AddPackage(kPackage);
+  auto pane = gui::Package::CreateObjectAs<gui::Component>(kPackage, "noFitWithdrawGuideWindow");
+  if (!pane) {
+    engine::Log::Error("NoFitWithdrawGuideWindows: no withdraw/noFitWithdrawGuideWindow");
+    return;
+  }
+  SetContentPane(std::move(pane));
+  SetModal(false);
+  gui::Component* content = contentPane();
+  content->MakeFullScreen();
+  content->AddRelation(gui::Root::Instance(), gui::RelationType::Size);
+  content->SetPivot(0.5f, 0.5f);
+  if (auto* btn1 = content->GetChildAs<gui::Button>("tip/btn1")) {
+    btn1->onClick().Add([this] {
+      if (gui::Controller* step = contentPane()->GetController("step")) step->SetSelectedPage("2");
+    });
+  }
+  if (auto* btn2 = content->GetChildAs<gui::Button>("how/btn2")) btn2->onClick().Add([this] { Hide(); });
+}
+
+void NoFitWithdrawGuideWindows::SetData(gui::Object* item, gui::Object* arrowTarget) {
+  gui::Component* content = contentPane();
+  if (!content || !item) return;
+  if (gui::Object* mask = content->GetChildByPath("maskCom.mask")) {
+    mask->SetPivot(0, 0, true);
+    mask->SetSize(item->width(), item->height());
+    mask->SetXY(item->TransformPoint({0, 0}, mask->parent()));
+  }
+  if (arrowTarget) {
+    if (gui::Object* arrow = content->GetChild("arrow")) {
+      arrow->SetPivot(0, 0, true);
+      gui::Vec2 p = arrowTarget->TransformPoint({0, 0}, arrow->parent());
+      if (arrow->width() > arrowTarget->width()) p.x -= (arrow->width() - arrowTarget->width()) / 2;
+      p.y = p.y + arrowTarget->height() - arrow->height() + 5;
+      arrow->SetXY(p);
+    }
+  }
+  if (gui::Controller* step = content->GetController("step")) step->SetSelectedPage("1");
+}
+
+void NoFitWithdrawGuideWindows::OnDispose() {
+  if (packageAdded_) {
+    gui::Package::RemovePackage(kPackage);
+    packageAdded_ = false;
+  }
+  BaseWindow::OnDispose();
+}
+
+}  // namespace UI::Cashout
