@@ -21,6 +21,9 @@ void NoFitWithdrawGuideWindows::OnInit() {
   }
   SetContentPane(std::move(pane));
   SetModal(false);
+  // The mask is placed from the card's position on screen right after the
+  // showing: a pop-in scale would put it off the card.
+  SetAnimated(false);
   gui::Component* content = contentPane();
   content->MakeFullScreen();
   content->AddRelation(gui::Root::Instance(), gui::RelationType::Size);

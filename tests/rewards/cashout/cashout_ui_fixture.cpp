@@ -140,7 +140,10 @@ std::string CashoutUiTest::Text(const std::string& path) {
 }
 
 int CashoutUiTest::Page(const std::string& path, const std::string& controller) {
-  auto* com = dynamic_cast<gui::Component*>(gui::TestDriver::Find(path));
+  gui::Object* found = gui::TestDriver::Find(path);
+  auto* com = dynamic_cast<gui::Component*>(found);
+  // A window's controllers are its content's.
+  if (auto* w = dynamic_cast<gui::Window*>(found)) com = w->contentPane();
   gui::Controller* c = com ? com->FindController(controller) : nullptr;
   return c ? c->selectedIndex() : -1;
 }
