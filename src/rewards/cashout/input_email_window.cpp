@@ -34,7 +34,7 @@ void InputEmailWindow::OnInit() {
   Center();
   SetModal(true);
   gui::Component* content = contentPane();
-  _input = content->GetChildAs<gui::TextInput>("input");
+  _input = content->GetChildAs<gui::TextInput>("input_clip/input");
   _submitBtn = content->GetChildAs<UI::Base::BaseDialogBtn1>("submit_btn");
   _close = content->GetChildAs<gui::Button>("close");
   if (_close) _close->onClick().Add([this] { Hide(); });
@@ -72,6 +72,8 @@ void InputEmailWindow::Submit() {
 void InputEmailWindow::ShowAlert(int status) {
   gui::Object* alert = CashoutAlert::Show(contentPane(), status);
   if (!alert) return;
+  // Below the dialog, so the address stays in view.
+  alert->SetXY(alert->x(), contentPane()->height() + 24);
   _timer.SetTimer(CashoutAlert::kSeconds, [ref = alert->handle()] {
     if (gui::Object* a = ref.get()) a->Dispose();
   });

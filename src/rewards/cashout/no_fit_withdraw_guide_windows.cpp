@@ -43,6 +43,13 @@ void NoFitWithdrawGuideWindows::SetData(gui::Object* item, gui::Object* arrowTar
     mask->SetPivot(0, 0, true);
     mask->SetSize(item->width(), item->height());
     mask->SetXY(item->TransformPoint({0, 0}, mask->parent()));
+    // The explanation goes below the card when it fits, else above it.
+    if (gui::Object* tip = content->GetChild("tip")) {
+      const gui::Vec2 top = mask->TransformPoint({0, 0}, content);
+      const float below = top.y + mask->height() + 24;
+      const float y = below + tip->height() <= content->height() - 24 ? below : top.y - 24 - tip->height();
+      tip->SetXY(tip->x(), y);
+    }
   }
   if (arrowTarget) {
     if (gui::Object* arrow = content->GetChild("arrow")) {

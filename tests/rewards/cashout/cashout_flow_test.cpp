@@ -39,7 +39,7 @@ TEST_F(CashoutUiTest, CashWithdrawFromScreenToRecordListAfterARestart) {
   ASSERT_TRUE(Click("withdraw/list/cash"));
   Run(0.5);
   ASSERT_TRUE(WindowShown("InputEmailWindow"));
-  ASSERT_TRUE(Type("InputEmailWindow/input", "lucky_player-7@mail-box.com"));
+  ASSERT_TRUE(Type("InputEmailWindow/input_clip/input", "lucky_player-7@mail-box.com"));
   Shot("email_dialog_valid_address");
   ASSERT_TRUE(Click("InputEmailWindow/submit_btn"));
   Run(0.5);
@@ -86,7 +86,7 @@ TEST_F(CashoutUiTest, SmallWithdrawThenItsQueueWindow) {
   EXPECT_EQ(Page("withdraw/list/withdrawSmall", "show"), 0);
   ASSERT_TRUE(Click("withdraw/list/withdrawSmall"));
   Run(0.4);
-  gui::TestDriver::Find("InputEmailWindow/input")->SetText("small_fan@mail.org");
+  gui::TestDriver::Find("InputEmailWindow/input_clip/input")->SetText("small_fan@mail.org");
   ASSERT_TRUE(Click("InputEmailWindow/submit_btn"));
   Run(0.5);
   ASSERT_TRUE(WindowShown("WithdrawSucWindow"));
@@ -156,13 +156,13 @@ TEST_F(CashoutUiTest, RefusedAddressesStayOpenAndStoreNothing) {
                                longLocal + "@" + std::string(30, 'b') + ".com"};
   for (const std::string& address : cases) {
     SCOPED_TRACE(address);
-    gui::TestDriver::Find("InputEmailWindow/input")->SetText(address);
+    gui::TestDriver::Find("InputEmailWindow/input_clip/input")->SetText(address);
     ASSERT_TRUE(Click("InputEmailWindow/submit_btn"));
     Run(0.3);
     EXPECT_TRUE(WindowShown("InputEmailWindow"));
     EXPECT_FALSE(WindowShown("WithdrawSucWindow"));
     // The single-line field shows a line break as a space; nothing is cut.
-    if (address.find('\n') == std::string::npos) EXPECT_EQ(Text("InputEmailWindow/input"), address);
+    if (address.find('\n') == std::string::npos) EXPECT_EQ(Text("InputEmailWindow/input_clip/input"), address);
     EXPECT_EQ(Toasts().back(), 5);
     if (address == cases[0]) Shot("email_dialog_refused_address");
     if (address == cases[5]) Shot("email_dialog_long_address");
@@ -187,7 +187,7 @@ TEST_F(CashoutUiTest, BalancesShortAtSubmitShowTheCardsToastAndStoreNothing) {
   // Spent elsewhere while the dialog was open.
   Reward().CostDollar(Data::RewardFrom::Withdraw, 1);
   const auto storedBefore = Data::RewardData::Load();
-  gui::TestDriver::Find("InputEmailWindow/input")->SetText("late@mail.net");
+  gui::TestDriver::Find("InputEmailWindow/input_clip/input")->SetText("late@mail.net");
   ASSERT_TRUE(Click("InputEmailWindow/submit_btn"));
   Run(0.3);
   EXPECT_EQ(Toasts(), std::vector<int>{1});
