@@ -2,6 +2,7 @@
 
 #include "game/base/base_dialog_btn1.h"
 #include "platform/engine/log.h"
+#include "rewards/cashout/cashout_pane.h"
 #include "platform/engine/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/package.h"
@@ -15,22 +16,12 @@
 
 namespace UI::Cashout {
 
-namespace {
-constexpr const char* kPackage = "withdraw";
-}
-
 InputEmailWindow::InputEmailWindow(int withdrawType) : _withdrawType(withdrawType) {}
 
 bool InputEmailWindow::IsEmail(const std::string& inputData) { return EmailCheck::IsEmail(inputData); }
 
 void InputEmailWindow::OnInit() {
-  packageAdded_ = gui::Package::AddPackage(kPackage);
-  auto pane = gui::Package::CreateObjectAs<gui::Component>(kPackage, "InputEmailWindow");
-  if (!pane) {
-    engine::Log::Error("InputEmailWindow: no withdraw/InputEmailWindow");
-    return;
-  }
-  SetContentPane(std::move(pane));
+  if (!pane_.Load(this, "InputEmailWindow", false)) return;
   Center();
   SetModal(true);
   gui::Component* content = contentPane();
@@ -81,10 +72,7 @@ void InputEmailWindow::ShowAlert(int status) {
 
 void InputEmailWindow::OnDispose() {
   _timer.Clear();
-  if (packageAdded_) {
-    gui::Package::RemovePackage(kPackage);
-    packageAdded_ = false;
-  }
+  pane_.Release();
   BaseWindow::OnDispose();
 }
 

@@ -7,6 +7,7 @@
 
 #include "framework/stimer.h"
 #include "game/base/base_window.h"
+#include "rewards/cashout/cashout_pane.h"
 
 namespace gui {
 class Button;
@@ -40,7 +41,7 @@ class InputEmailWindow : public UI::Base::BaseWindow {
   UI::Base::BaseDialogBtn1* _submitBtn = nullptr;
   int _withdrawType = 0;
   Tavel::STimer _timer;
-  bool packageAdded_ = false;
+  CashoutPane pane_;
   bool submitted_ = false;
 };
 

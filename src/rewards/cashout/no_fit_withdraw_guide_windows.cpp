@@ -1,6 +1,7 @@
 #include "rewards/cashout/no_fit_withdraw_guide_windows.h"
 
 #include "platform/engine/log.h"
+#include "rewards/cashout/cashout_pane.h"
 #include "platform/ui/button.h"
 #include "platform/ui/controller.h"
 #include "platform/ui/package.h"
@@ -8,25 +9,13 @@
 
 namespace UI::Cashout {
 
-namespace {
-constexpr const char* kPackage = "withdraw";
-}
-
 void NoFitWithdrawGuideWindows::OnInit() {
-  packageAdded_ = gui::Package::AddPackage(kPackage);
-  auto pane = gui::Package::CreateObjectAs<gui::Component>(kPackage, "noFitWithdrawGuideWindow");
-  if (!pane) {
-    engine::Log::Error("NoFitWithdrawGuideWindows: no withdraw/noFitWithdrawGuideWindow");
-    return;
-  }
-  SetContentPane(std::move(pane));
+  if (!pane_.Load(this, "noFitWithdrawGuideWindow", true)) return;
   SetModal(false);
   // The mask is placed from the card's position on screen right after the
   // showing: a pop-in scale would put it off the card.
   SetAnimated(false);
   gui::Component* content = contentPane();
-  content->MakeFullScreen();
-  content->AddRelation(gui::Root::Instance(), gui::RelationType::Size);
   content->SetPivot(0.5f, 0.5f);
   if (auto* btn1 = content->GetChildAs<gui::Button>("tip/btn1")) {
     btn1->onClick().Add([this] {
@@ -64,10 +53,7 @@ void NoFitWithdrawGuideWindows::SetData(gui::Object* item, gui::Object* arrowTar
 }
 
 void NoFitWithdrawGuideWindows::OnDispose() {
-  if (packageAdded_) {
-    gui::Package::RemovePackage(kPackage);
-    packageAdded_ = false;
-  }
+  pane_.Release();
   BaseWindow::OnDispose();
 }
 

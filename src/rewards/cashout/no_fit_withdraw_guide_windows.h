@@ -3,6 +3,7 @@
 // card and an arrow at its coupon counter (step "1"), then how coupons are
 // won (step "2").
 #include "game/base/base_window.h"
+#include "rewards/cashout/cashout_pane.h"
 
 namespace UI::Cashout {
 
@@ -17,7 +18,7 @@ class NoFitWithdrawGuideWindows : public UI::Base::BaseWindow {
   void OnDispose() override;
 
  private:
-  bool packageAdded_ = false;
+  CashoutPane pane_;
 };
 
 }  // namespace UI::Cashout

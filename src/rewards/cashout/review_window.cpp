@@ -4,6 +4,7 @@
 
 #include "framework/timer_manager.h"
 #include "platform/engine/log.h"
+#include "rewards/cashout/cashout_pane.h"
 #include "platform/engine/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/package.h"
@@ -15,7 +16,6 @@
 namespace UI::Cashout {
 
 namespace {
-constexpr const char* kPackage = "withdraw";
 constexpr float kErrorCloseSeconds = 0.8f;
 }  // namespace
 
@@ -42,15 +42,7 @@ ReviewWindow* ReviewWindow::Open(std::function<void()> onError) {
 }
 
 void ReviewWindow::OnInit() {
-  packageAdded_ = gui::Package::AddPackage(kPackage);
-  auto pane = gui::Package::CreateObjectAs<gui::Component>(kPackage, "reviewWindow");
-  if (!pane) {
-    engine::Log::Error("ReviewWindow: no withdraw/reviewWindow");
-    return;
-  }
-  SetContentPane(std::move(pane));
-  contentPane()->MakeFullScreen();
-  contentPane()->AddRelation(gui::Root::Instance(), gui::RelationType::Size);
+  if (!pane_.Load(this, "reviewWindow", true)) return;
   Center();
   SetModal(true);
   gui::Component* content = contentPane();
@@ -88,10 +80,7 @@ void ReviewWindow::OnUpdate() {
 }
 
 void ReviewWindow::OnDispose() {
-  if (packageAdded_) {
-    gui::Package::RemovePackage(kPackage);
-    packageAdded_ = false;
-  }
+  pane_.Release();
   BaseWindow::OnDispose();
 }
 

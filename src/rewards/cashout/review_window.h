@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/base/base_window.h"
+#include "rewards/cashout/cashout_pane.h"
 
 namespace gui {
 class Button;
@@ -40,7 +41,7 @@ class ReviewWindow : public UI::Base::BaseWindow {
   gui::TextField* _timeTextF = nullptr;
   gui::Button* _feedback = nullptr;
   float _second = 0;
-  bool packageAdded_ = false;
+  CashoutPane pane_;
 };
 
 }  // namespace UI::Cashout

@@ -1,6 +1,7 @@
 #include "rewards/cashout/withdraw_suc_window.h"
 
 #include "platform/engine/log.h"
+#include "rewards/cashout/cashout_pane.h"
 #include "platform/ui/button.h"
 #include "platform/ui/package.h"
 #include "sdk/sdk_const.h"
@@ -8,18 +9,8 @@
 
 namespace UI::Cashout {
 
-namespace {
-constexpr const char* kPackage = "withdraw";
-}
-
 void WithdrawSucWindow::OnInit() {
-  packageAdded_ = gui::Package::AddPackage(kPackage);
-  auto pane = gui::Package::CreateObjectAs<gui::Component>(kPackage, "WithdrawSucWindow");
-  if (!pane) {
-    engine::Log::Error("WithdrawSucWindow: no withdraw/WithdrawSucWindow");
-    return;
-  }
-  SetContentPane(std::move(pane));
+  if (!pane_.Load(this, "WithdrawSucWindow", false)) return;
   Center();
   SetModal(true);
   for (const char* name : {"close", "ok_btn"}) {
@@ -29,10 +20,7 @@ void WithdrawSucWindow::OnInit() {
 }
 
 void WithdrawSucWindow::OnDispose() {
-  if (packageAdded_) {
-    gui::Package::RemovePackage(kPackage);
-    packageAdded_ = false;
-  }
+  pane_.Release();
   BaseWindow::OnDispose();
 }
 

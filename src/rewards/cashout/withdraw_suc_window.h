@@ -1,6 +1,7 @@
 #pragma once
 // The confirmation after a withdraw request was recorded.
 #include "game/base/base_window.h"
+#include "rewards/cashout/cashout_pane.h"
 
 namespace UI::Cashout {
 
@@ -10,7 +11,7 @@ class WithdrawSucWindow : public UI::Base::BaseWindow {
   void OnDispose() override;
 
  private:
-  bool packageAdded_ = false;
+  CashoutPane pane_;
 };
 
 }  // namespace UI::Cashout

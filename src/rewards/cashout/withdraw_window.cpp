@@ -6,6 +6,7 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "platform/engine/log.h"
+#include "rewards/cashout/cashout_pane.h"
 #include "platform/engine/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/controller.h"
@@ -60,15 +61,7 @@ int CouponCount() {
 WithdrawWindow::WithdrawWindow() = default;
 
 void WithdrawWindow::OnInit() {
-  packageAdded_ = gui::Package::AddPackage(kPackage);
-  auto pane = gui::Package::CreateObjectAs<gui::Component>(kPackage, "withdraw");
-  if (!pane) {
-    engine::Log::Error("WithdrawWindow: no withdraw/withdraw");
-    return;
-  }
-  SetContentPane(std::move(pane));
-  contentPane()->MakeFullScreen();
-  contentPane()->AddRelation(gui::Root::Instance(), gui::RelationType::Size);
+  if (!pane_.Load(this, "withdraw", true)) return;
   Center();
   SetModal(true);
   dollarMax = Withdraw::GetDollarMax();
@@ -334,10 +327,7 @@ void WithdrawWindow::OnHide() { RemoveEvent(); }
 void WithdrawWindow::OnDispose() {
   RemoveEvent();
   _timer.Clear();
-  if (packageAdded_) {
-    gui::Package::RemovePackage(kPackage);
-    packageAdded_ = false;
-  }
+  pane_.Release();
   BaseWindow::OnDispose();
 }
 

@@ -12,6 +12,7 @@
 
 #include "framework/stimer.h"
 #include "game/base/base_window.h"
+#include "rewards/cashout/cashout_pane.h"
 #include "rewards/cashout/logic/withdraw_card_check.h"
 
 namespace gui {
@@ -86,7 +87,7 @@ class WithdrawWindow : public UI::Base::BaseWindow {
   gui::Component* withdrawSmallItem = nullptr;
 
   bool listening_ = false;
-  bool packageAdded_ = false;
+  CashoutPane pane_;
   bool closing_ = false;
 };
 

@@ -162,7 +162,9 @@ TEST_F(CashoutUiTest, RefusedAddressesStayOpenAndStoreNothing) {
     EXPECT_TRUE(WindowShown("InputEmailWindow"));
     EXPECT_FALSE(WindowShown("WithdrawSucWindow"));
     // The single-line field shows a line break as a space; nothing is cut.
-    if (address.find('\n') == std::string::npos) EXPECT_EQ(Text("InputEmailWindow/input_clip/input"), address);
+    if (address.find('\n') == std::string::npos) {
+      EXPECT_EQ(Text("InputEmailWindow/input_clip/input"), address);
+    }
     EXPECT_EQ(Toasts().back(), 5);
     if (address == cases[0]) Shot("email_dialog_refused_address");
     if (address == cases[5]) Shot("email_dialog_long_address");
