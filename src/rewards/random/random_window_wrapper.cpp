@@ -20,10 +20,10 @@
 #include "platform/ui/graph.h"
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
+#include "rewards/iphone/iphone_fun_util.h"
 #include "rewards/random/random_rewards_window.h"
 #include "rewards/slot/slot_claim_kind.h"
 #include "rewards/slot/slot_reward_window.h"
-#include "rewards/slot/stand_ins/iphone_fun_util.h"
 #include "sdk/debug_utils.h"
 #include "sdk/sdk_mgr.h"
 

@@ -9,7 +9,7 @@
 #include "platform/ui/controller.h"
 #include "platform/ui/loader.h"
 #include "platform/ui/text_field.h"
-#include "rewards/slot/stand_ins/iphone_fun_util.h"
+#include "rewards/iphone/iphone_fun_util.h"
 
 namespace UI::Slot {
 

@@ -1,0 +1,12 @@
+#pragma once
+// Puts the phone puzzle into the game: binds the claim views to their
+// package items. Once at start-up (binding before the packages are added
+// is fine); again after gui::Reset() in tests.
+namespace UI::Iphone {
+
+void Install();
+// The collection window, made anew and shown (the home page's "iphone_btn",
+// the cash-out screen's phone card).
+void OpenPhonePuzzle();
+
+}  // namespace UI::Iphone
