@@ -2,6 +2,8 @@
 
 #include "game/home/home_page.h"
 #include "game/task/task_value_generator.h"
+#include "rewards/cashout/cashout_install.h"
+#include "rewards/iphone/iphone_install.h"
 #include "rewards/slot/slot_machine_install.h"
 
 namespace app {
@@ -13,6 +15,9 @@ void InstallModules() {
   // The game's imports from the rewards: the rounds' slot machine, the
   // multiplier row, the task claim overlay and the coupon payment.
   UI::Slot::InstallSlotMachine();
+  // The cash-out screen, coupons and the withdraw queue; the phone puzzle.
+  UI::Cashout::Install();
+  UI::Iphone::Install();
 }
 
 }  // namespace app

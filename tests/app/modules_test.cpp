@@ -20,13 +20,11 @@ namespace {
 // The game's imports whose modules are not built yet: their defaults stand
 // in. A module that lands fills its entries and leaves this list.
 const std::set<std::string> kAwaitingTheirModule = {
-    // the coupon activity and the withdraw queue
-    "GetFinalCouponAddCount", "OnJumpAlertCheck", "CouponUtilInit", "QuickQueueUtilInit",
     // the prize module
     "PrizeCheckInit", "PrizeOnSecondTick", "PrizeAddListener", "PrizeRemoveListener", "PrizeIsFunOpen",
     "PrizeIsActivityStarted", "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow",
     // the windows still to come, the rating prompt, test mode, sharing
-    "OpenWithdrawWindow", "OpenPhonePuzzleWindow", "OpenSettingsWindow", "OpenGamInstructionsWindow",
+    "OpenSettingsWindow", "OpenGamInstructionsWindow",
     "OpenTestModeWindow", "ShowRate", "FissionSecondTick"};
 
 // The bare world with the packages the installed modules build from.

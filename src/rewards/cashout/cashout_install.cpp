@@ -1,6 +1,14 @@
 #include "rewards/cashout/cashout_install.h"
 
+#include "game/game_imports.h"
 #include "platform/ui/package.h"
+#include "platform/ui/window.h"
+#include "rewards/cashout/cashout_links.h"
+#include "rewards/coupon/coupon_generator.h"
+#include "rewards/coupon/coupon_util.h"
+#include "rewards/coupon/quick_queue_util.h"
+#include "rewards/iphone/iphone_install.h"
+#include "rewards/cashout/withdraw_window.h"
 #include "rewards/cashout/no_fit_item.h"
 #include "rewards/cashout/withdraw_detail_com.h"
 #include "rewards/cashout/withdraw_detail_item.h"
@@ -9,14 +17,23 @@
 namespace UI::Cashout {
 
 void Install() {
-  for (const char* pkg : {"withdraw", "Coupon"}) {
-    if (!gui::Package::IsLoaded(pkg)) gui::Package::AddPackage(pkg);
-  }
   using gui::Package::Bind;
   Bind<WithdrawDetailItem>(WithdrawDetailItem::kURL);
   Bind<WithdrawDetailCom>(WithdrawDetailCom::kURL);
   Bind<NoFitItem>(NoFitItem::kURL);
   Bind<WithdrawLimitItem>(WithdrawLimitItem::kURL);
+
+  UI::Game::GameImports& game = UI::Game::Imports();
+  game.OpenWithdrawWindow.Install([] { gui::MakeWindow<WithdrawWindow>()->WrapperShow(); });
+  game.GetFinalCouponAddCount.Install([] { return Coupon::CouponGenerator::GetFinalCouponAddCount(); });
+  game.OnJumpAlertCheck.Install([](bool isJumpReady, const std::string& logTag, std::function<void()> jump,
+                                   std::function<void()> notJump) {
+    Coupon::QuickQueueUtil::Instance().OnJumpAlertCheck(isJumpReady, logTag, jump, notJump);
+  });
+  game.CouponUtilInit.Install([] { Coupon::CouponUtil::Instance().Init(); });
+  game.QuickQueueUtilInit.Install([] { Coupon::QuickQueueUtil::Instance().Init(); });
+  // The phone card opens the collection (same floor: a direct call).
+  CashoutLinks::OpenPhonePuzzle = [] { UI::Iphone::OpenPhonePuzzle(); };
 }
 
 }  // namespace UI::Cashout

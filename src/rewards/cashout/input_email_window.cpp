@@ -34,7 +34,6 @@ void InputEmailWindow::OnInit() {
 }
 
 void InputEmailWindow::OnUpdate() {
-  BaseWindow::OnUpdate();
   _timer.Update(engine::Time::deltaTime());
 }
 

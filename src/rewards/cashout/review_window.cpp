@@ -71,7 +71,6 @@ void ReviewWindow::UpdateRank() {
 }
 
 void ReviewWindow::OnUpdate() {
-  BaseWindow::OnUpdate();
   _second += engine::Time::deltaTime();
   if (MAX > 0 && _second >= MAX) {
     UpdateRank();

@@ -1,5 +1,7 @@
 #include "rewards/cashout/withdraw_window.h"
 
+#include <memory>
+
 #include <string>
 
 #include "data/records/data_mgr.h"
@@ -30,7 +32,7 @@
 #include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
 
-namespace UI::Cashout::inline Screens {
+namespace UI::Cashout {
 
 namespace {
 constexpr const char* kPackage = "withdraw";
@@ -218,6 +220,9 @@ void WithdrawWindow::OpenReview() {
 void WithdrawWindow::DoWithdraw(int type) { gui::MakeWindow<InputEmailWindow>(type)->WrapperShow(); }
 
 void WithdrawWindow::OpenRecords() {
+  // The record list plays the same "out" transition the close plays: once
+  // closing, a restart would drop the close's end and the screen would stay.
+  if (closing_) return;
   gui::Component* content = contentPane();
   auto records = gui::Package::CreateObjectAs<WithdrawDetailCom>(kPackage, "withdrawDetailCom");
   if (!content || !records) {
@@ -232,7 +237,7 @@ void WithdrawWindow::OpenRecords() {
     auto remove = [ref] {
       if (WithdrawDetailCom* r = ref.get()) r->Dispose();
     };
-    if (_outTrans) {
+    if (_outTrans && !closing_) {
       _outTrans->PlayReverse(Guard(remove));
     } else {
       remove();
@@ -244,15 +249,17 @@ void WithdrawWindow::OpenRecords() {
 void WithdrawWindow::Close() {
   if (closing_) return;
   closing_ = true;
-  auto done = Guard([this] {
-    const bool outPlaying = _outTrans && _outTrans->playing();
-    const bool bgPlaying = _bgOutTrans && _bgOutTrans->playing();
-    if (!outPlaying && !bgPlaying) Hide();
-  });
-  if (!_outTrans && !_bgOutTrans) {
+  // Hide once both out-transitions have ended; a transition still counts
+  // as playing inside its own completion callback, so count the ends.
+  const int pending = (_outTrans ? 1 : 0) + (_bgOutTrans ? 1 : 0);
+  if (pending == 0) {
     Hide();
     return;
   }
+  auto left = std::make_shared<int>(pending);
+  auto done = Guard([this, left] {
+    if (--*left == 0) Hide();
+  });
   if (_outTrans) _outTrans->Play(done);
   if (_bgOutTrans) _bgOutTrans->Play(done);
 }
@@ -317,7 +324,6 @@ void WithdrawWindow::RemoveEvent() {
 }
 
 void WithdrawWindow::OnUpdate() {
-  BaseWindow::OnUpdate();
   _timer.Update(engine::Time::deltaTime());
   if (withdrawLimitItem && Coupon::CouponUtil::Instance().IsOutDate()) RemoveWithdrawLimit();
 }
@@ -331,4 +337,4 @@ void WithdrawWindow::OnDispose() {
   BaseWindow::OnDispose();
 }
 
-}  // namespace UI::Cashout::inline Screens
+}  // namespace UI::Cashout

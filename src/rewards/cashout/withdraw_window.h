@@ -4,10 +4,6 @@
 // or the small-withdraw queue is open, and the checks of a card's click
 // that lead to the e-mail dialog, a toast or the coupon guide. Nothing of a
 // withdraw leaves the device.
-//
-// The stand-in the top bar opens today (src/game/stubs/window_stubs.h)
-// declares the same UI::Cashout name until the game's import table opens
-// this screen; the inline namespace keeps the two apart at link time.
 #include <any>
 
 #include "framework/stimer.h"
@@ -26,7 +22,7 @@ class WithdrawLimitItem;
 class WithdrawDetailCom;
 }  // namespace UI::Cashout
 
-namespace UI::Cashout::inline Screens {
+namespace UI::Cashout {
 
 class WithdrawWindow : public UI::Base::BaseWindow {
  public:
@@ -91,4 +87,4 @@ class WithdrawWindow : public UI::Base::BaseWindow {
   bool closing_ = false;
 };
 
-}  // namespace UI::Cashout::inline Screens
+}  // namespace UI::Cashout

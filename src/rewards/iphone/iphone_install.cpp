@@ -1,5 +1,6 @@
 #include "rewards/iphone/iphone_install.h"
 
+#include "game/game_imports.h"
 #include "platform/ui/package.h"
 #include "platform/ui/window.h"
 #include "rewards/iphone/phone_puzzle_window.h"
@@ -11,6 +12,7 @@ namespace UI::Iphone {
 void Install() {
   gui::Package::Bind<PuzzleClaimWindow>(PuzzleClaimWindow::kURL);
   gui::Package::Bind<PuzzleClaimWindowBig>(PuzzleClaimWindowBig::kURL);
+  UI::Game::Imports().OpenPhonePuzzleWindow.Install([] { OpenPhonePuzzle(); });
 }
 
 void OpenPhonePuzzle() { gui::MakeWindow<PhonePuzzleWindow>()->WrapperShow(); }

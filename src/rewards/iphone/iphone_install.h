@@ -1,6 +1,6 @@
 #pragma once
 // Puts the phone puzzle into the game: binds the claim views to their
-// package items. Once at start-up (binding before the packages are added
+// package items and fills the game's "open the phone puzzle" import. Once at start-up (binding before the packages are added
 // is fine); again after gui::Reset() in tests.
 namespace UI::Iphone {
 

@@ -95,7 +95,6 @@ void PhonePuzzleWindow::ShowAlert(int status) {
 }
 
 void PhonePuzzleWindow::OnUpdate() {
-  UI::Base::BaseWindow::OnUpdate();
   _timer.Update(engine::Time::deltaTime());
 }
 

@@ -67,6 +67,14 @@ bool Steer(Monkey& monkey, int grids) {
       return monkey.TapObject(gui::TestDriver::Find("gameOver/leave"));
     return false;
   }
+  // A player who opened a screen beside the round (the cash-out screen,
+  // the phone puzzle) closes it again: those hold the draw while they show.
+  if (gui::Window* top = root->TopWindow(); top && top->name() != "gameOver") {
+    for (const char* close : {"close_btn", "back", "close_button"}) {
+      const std::string path = top->name() + "/" + close;
+      if (Shown(path)) return monkey.TapObject(gui::TestDriver::Find(path));
+    }
+  }
   UI::Home::HomePage* home = main->homePage();
   if (main->page() != GameScript::kHomePage || !home || root->HasAnyWindow()) return false;
   const int chosen = home->chosenCardCount();

@@ -59,7 +59,7 @@ void CashoutUiTest::SetUp() {
   UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
   Data::DataMgr::Instance().LoadConfigData();
   Data::DataMgr::Instance().Load();
-  for (const char* pkg : {"base", "main"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;
+  for (const char* pkg : {"base", "main", "withdraw", "Coupon"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;
   testsupport::BindBaseClasses();
   UI::Cashout::Install();
   ASSERT_TRUE(gui::Package::IsLoaded("withdraw"));

@@ -16,7 +16,7 @@
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
 
-namespace UI::Cashout::inline Screens {
+namespace UI::Cashout {
 class WithdrawWindow;
 }
 
