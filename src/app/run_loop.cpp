@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include "app/bingo_icons.h"
 #include "app/run_stats.h"
 #include "app/scenes.h"
 #include "app/script_runner.h"
@@ -71,6 +72,7 @@ void SetUpEngine(const Options& o) {
   // every screen its colours and the real text measurer.
   resources::AddRoot(audio::GeneratedAssetsDir());
   render::LoadTheme();
+  RegisterBingoIcons();
   ApplyAbOptions(o);
   if (!prefs::PlayerPrefs::EnsureOpen())
     engine::Log::Error("bingo: no preferences database; this run keeps its data in memory only");

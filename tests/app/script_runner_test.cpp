@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/bingo_icons.h"
 #include "app/script_runner.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -38,6 +39,7 @@ class ScriptRunnerTest : public testsupport::EngineFixture {
     gui::Reset();
     engine::Paths::SetAssetsDir(std::filesystem::path(BINGO_SOURCE_DIR) / "assets");
     render::LoadTheme();
+    app::RegisterBingoIcons();
     ASSERT_TRUE(prefs::PlayerPrefs::Open(dataDir / "prefs.sqlite"));
 
     gui::Root* root = gui::Root::Instance();

@@ -3,6 +3,7 @@
 #include "data/records/data_mgr.h"
 #include "game/base/base_dialog_ui.h"
 #include "game/base/dialog_text_constant.h"
+#include "game/logic/game_items_generator.h"
 #include "platform/engine/log.h"
 #include "platform/ui/controller.h"
 #include "platform/ui/package.h"
@@ -25,10 +26,14 @@ struct Explanation {
 };
 
 constexpr Explanation kExplanations[] = {
-    {1001, DialogTextConstant::TOP_TRIPLE_SQU, 0, &Data::BingoData::isUseTripleItems, "triple"},
-    {1002, DialogTextConstant::TOP_COIN_SQU, 1, &Data::BingoData::isUseAddGoldItems, "coin"},
-    {1003, DialogTextConstant::TOP_BINGO_BALL, 2, &Data::BingoData::isUseMustHitItems, "ball"},
-    {1006, DialogTextConstant::TOP_ANY_DAUB, 3, &Data::BingoData::isUseAnyDaubItems, "anydaub"},
+    {GameItemsGenerator::TripleItemId, DialogTextConstant::TOP_TRIPLE_SQU,
+     0, &Data::BingoData::isUseTripleItems, "triple"},
+    {GameItemsGenerator::AddGoldItemId, DialogTextConstant::TOP_COIN_SQU,
+     1, &Data::BingoData::isUseAddGoldItems, "coin"},
+    {GameItemsGenerator::MustHitItemId, DialogTextConstant::TOP_BINGO_BALL,
+     2, &Data::BingoData::isUseMustHitItems, "ball"},
+    {GameItemsGenerator::AnyDaubItemId, DialogTextConstant::TOP_ANY_DAUB,
+     3, &Data::BingoData::isUseAnyDaubItems, "anydaub"},
 };
 
 const Explanation* Find(int id) {

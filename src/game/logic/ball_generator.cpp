@@ -6,6 +6,7 @@
 #include "framework/utils/ienumerable_extensions.h"
 #include "framework/utils/utils.h"
 #include "game/logic/game_item.h"
+#include "game/logic/game_items_generator.h"
 #include "game/logic/guide_stage.h"
 #include "game/logic/round_config.h"
 #include "platform/engine/log.h"
@@ -20,9 +21,6 @@ using Tavel::EventManager;
 
 namespace {
 
-constexpr int kTripleItemId = 1001;
-constexpr int kAnyDaubItemId = 1006;
-constexpr int kMustHitItemId = 1003;
 constexpr int kMustHitBallsOwed = 2;
 
 bool InRange(int number) { return number >= 1 && number <= BallGenerator::kBallCount; }
@@ -84,8 +82,8 @@ void BallGenerator::InitBallPool(const std::vector<GridCells>& grids) {
       float g = 0;
       if (meta.rewardMeta.type == RewardType::RewardTypeGold) g = _factors.coinGridWeight;
       if (meta.rewardMeta.type == RewardType::RewardTypeCash) g = _factors.dollarGridWeight;
-      const float t = cell->HasGameItem(kTripleItemId) ? _factors.tripleRewardWeight : 0.0f;
-      const float d = cell->HasGameItem(kAnyDaubItemId) ? _factors.randomDaubWeight : 0.0f;
+      const float t = cell->HasGameItem(GameItemsGenerator::TripleItemId) ? _factors.tripleRewardWeight : 0.0f;
+      const float d = cell->HasGameItem(GameItemsGenerator::AnyDaubItemId) ? _factors.randomDaubWeight : 0.0f;
       ball.weight = (p + 1) * (g + 1) * (t + 1 + d) * ball.weight;
     }
   }
@@ -195,7 +193,7 @@ void BallGenerator::RemoveEvent() {
 
 void BallGenerator::OnGameItemCome(const std::any& obj) {
   const GameItemMeta* meta = Tavel::EventArg<GameItemMeta>(obj);
-  if (!meta || meta->id != kMustHitItemId) return;
+  if (!meta || meta->id != GameItemsGenerator::MustHitItemId) return;
   _mustHitBallCount = kMustHitBallsOwed;
   const GameItemMeta item = *meta;
   EventManager::TriggerEvent(Constant::Event::OnGameItemEnd, item);

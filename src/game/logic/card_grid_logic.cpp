@@ -5,6 +5,7 @@
 #include "data/records/data_mgr.h"
 #include "data/records/game_reward_mgr.h"
 #include "game/logic/card_number_generator.h"
+#include "game/logic/game_items_generator.h"
 #include "platform/engine/log.h"
 #include "sdk/debug_utils.h"
 
@@ -13,11 +14,6 @@ namespace UI::Game {
 using Constant::RewardType;
 
 namespace {
-constexpr int kTripleItemId = 1001;
-constexpr int kAddGoldItemId = 1002;
-constexpr int kAddCashItemId = 1004;
-constexpr int kAddMoreCashItemId = 1005;
-constexpr int kAnyDaubItemId = 1006;
 constexpr int kTripleMultiplier = 3;
 }  // namespace
 
@@ -84,7 +80,7 @@ bool CardGridLogic::AnyDaub(ItemData* cell) {
 std::optional<CardGridLogic::Payment> CardGridLogic::GetCellPayment(const ItemData& cell) {
   const RewardGrid& reward = cell.meta().rewardMeta;
   if (reward.type != RewardType::RewardTypeGold && reward.type != RewardType::RewardTypeCash) return std::nullopt;
-  const int64_t multiplier = cell.HasGameItem(kTripleItemId) ? kTripleMultiplier : 1;
+  const int64_t multiplier = cell.HasGameItem(GameItemsGenerator::TripleItemId) ? kTripleMultiplier : 1;
   return Payment{reward.type, multiplier * reward.unitReward};
 }
 
@@ -148,20 +144,21 @@ CardGridLogic::GameItemDisplay CardGridLogic::BindGameItems(ItemData* cell) {
   GameItem* item = cell->LastGameItem();
   if (!item || item->IsUsed) return display;
   item->IsUsed = true;
-  if (item->id == kAnyDaubItemId) {
+  if (item->id == GameItemsGenerator::AnyDaubItemId) {
     if (AnyDaub(cell)) display.show = GameItemShow::AnyDaub;
     return display;
   }
   display.show = GameItemShow::Icon;
   const RewardType type = cell->meta().rewardMeta.type;
   if (type == RewardType::RewardTypeGold) {
-    if (item->id == kAddGoldItemId) display.icon = "ui://game/rewardGold";
-    if (item->id == kTripleItemId) display.icon = "ui://game/rewardGoldMore";
+    if (item->id == GameItemsGenerator::AddGoldItemId) display.icon = "ui://game/rewardGold";
+    if (item->id == GameItemsGenerator::TripleItemId) display.icon = "ui://game/rewardGoldMore";
   } else if (type == RewardType::RewardTypeCash) {
-    if (item->id == kAddCashItemId || item->id == kAddMoreCashItemId) display.icon = "ui://game/rewardUSD";
-    if (item->id == kTripleItemId) display.icon = "ui://game/rewardUSDMore";
+    if (item->id == GameItemsGenerator::AddCashItemId || item->id == GameItemsGenerator::AddMoreCashItemId)
+      display.icon = "ui://game/rewardUSD";
+    if (item->id == GameItemsGenerator::TripleItemId) display.icon = "ui://game/rewardUSDMore";
   }
-  display.playOut = item->id == kTripleItemId;
+  display.playOut = item->id == GameItemsGenerator::TripleItemId;
   return display;
 }
 

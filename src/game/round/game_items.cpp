@@ -4,6 +4,7 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "framework/timer_manager.h"
+#include "game/logic/game_items_generator.h"
 #include "game/logic/guide_stage.h"
 #include "game/util/sound_util.h"
 #include "game/util/vibrate_util.h"
@@ -26,10 +27,10 @@ constexpr int kStateFull = 1;
 // The page of the full bar's "n21" for a power-up.
 int ItemPage(int id) {
   switch (id) {
-    case 1001: return 0;
-    case 1002: return 1;
-    case 1003: return 2;
-    case 1006: return 3;
+    case GameItemsGenerator::TripleItemId: return 0;
+    case GameItemsGenerator::AddGoldItemId: return 1;
+    case GameItemsGenerator::MustHitItemId: return 2;
+    case GameItemsGenerator::AnyDaubItemId: return 3;
     default: return 0;
   }
 }

@@ -169,14 +169,14 @@ class GamePage : public gui::Component {
   gui::Vec2 ItemIconStart(float size) const;
   float ItemIconSize() const;
 
-  // --- the tutorial's screens (game/guide/game_page_guide.cpp)
+  // --- the tutorial's screens (game_page_guide.cpp)
   void ShowOneStageGuide();
   void ShowTwoStageGuide();
   void ShowFourCardGuide();
   void ShowSlotGuideLayer(std::function<void()> callback);
   void OnCardItemCoverSuc(const std::any& obj);
   // --- the end of the draw, the round-over and leaving early
-  // (game/roundend/game_page_end.cpp)
+  // (game_page_end.cpp)
   void OnGameOver();
   void ShowFlyBalls(int randomMulValue, std::function<void()> callback);
   void ShowRoundOver();

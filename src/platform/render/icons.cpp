@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/engine/log.h"
 #include "platform/render/canvas.h"
 #include "platform/render/text.h"
 
@@ -16,26 +17,9 @@ using gui::Rgba;
 constexpr float kPi = 3.14159265f;
 constexpr Rgba kWhite{255, 255, 255, 255};
 
-Rgba Darker(Rgba c, float k) {
-  auto f = [k](uint8_t v) { return static_cast<uint8_t>(std::lround(v * (1 - k))); };
-  return {f(c.r), f(c.g), f(c.b), c.a};
-}
 Rgba WithAlpha(Rgba c, float a) { return {c.r, c.g, c.b, static_cast<uint8_t>(std::lround(c.a * a))}; }
 
-struct Ctx {
-  Canvas& canvas;
-  std::string name;
-  gui::Rect box;  // the square the icon fills
-  Rgba main;
-  Rgba accent;
-  bool accentGiven;
-  // One layer: a shape of the unit square in a colour; id names it in the cache.
-  void Layer(const char* id, Rgba c, const std::function<Shape()>& make, float dx = 0, float dy = 0) {
-    canvas.FillShape(name + "." + id, make, {box.x + dx * box.width, box.y + dy * box.height, box.width, box.height}, c);
-  }
-};
-
-void Coin(Ctx& c) {
+void Coin(IconPainter& c) {
   c.Layer("rim", c.accent, [] { return Shape().Circle(0.5f, 0.5f, 0.5f); });
   c.Layer("face", c.main, [] { return Shape().Circle(0.5f, 0.5f, 0.41f); });
   c.Layer("ring", c.accent, [] { return Shape().Circle(0.5f, 0.5f, 0.34f).Circle(0.5f, 0.5f, 0.295f, true); });
@@ -45,7 +29,7 @@ void Coin(Ctx& c) {
   });
 }
 
-void Dollar(Ctx& c) {
+void Dollar(IconPainter& c) {
   c.Layer("rim", c.accent, [] { return Shape().Circle(0.5f, 0.5f, 0.5f); });
   c.Layer("face", c.main, [] { return Shape().Circle(0.5f, 0.5f, 0.41f); });
   c.Layer("shine", WithAlpha(kWhite, 0.3f), [] { return Shape().Ellipse(0.36f, 0.27f, 0.12f, 0.06f); });
@@ -53,21 +37,6 @@ void Dollar(Ctx& c) {
   st.size = c.box.height * 0.58f;
   st.bold = true;
   DrawLines(c.canvas, {"$"}, c.box, st, gui::AlignH::Center, gui::AlignV::Middle, kWhite, kWhite);
-}
-
-void Card(Ctx& c) {
-  c.Layer("edge", Darker(c.main, 0.25f), [] { return Shape().RoundRect(0.1f, 0.06f, 0.8f, 0.9f, 0.12f); });
-  c.Layer("body", c.main, [] { return Shape().RoundRect(0.1f, 0.04f, 0.8f, 0.86f, 0.12f); });
-  c.Layer("cells", kWhite, [] {
-    Shape s;
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i) s.RoundRect(0.18f + i * 0.225f, 0.15f + j * 0.225f, 0.19f, 0.19f, 0.04f);
-    return s;
-  });
-  const Rgba daub = c.accentGiven ? c.accent : Rgba{0xE9, 0x1E, 0x63, 0xD9};
-  c.Layer("daubs", daub, [] {
-    return Shape().Circle(0.5f, 0.47f, 0.075f).Circle(0.275f, 0.245f, 0.075f).Circle(0.725f, 0.695f, 0.075f);
-  });
 }
 
 Shape PuzzleShape() {
@@ -79,13 +48,13 @@ Shape PuzzleShape() {
       .Circle(0.41f, 0.84f, 0.09f, true);  // socket below
 }
 
-void Puzzle(Ctx& c) {
+void Puzzle(IconPainter& c) {
   c.Layer("edge", c.accent, PuzzleShape, 0, 0.04f);
   c.Layer("body", c.main, PuzzleShape);
   c.Layer("shine", WithAlpha(kWhite, 0.3f), [] { return Shape().Ellipse(0.3f, 0.4f, 0.08f, 0.05f); });
 }
 
-void Phone(Ctx& c) {
+void Phone(IconPainter& c) {
   c.Layer("body", c.main, [] { return Shape().RoundRect(0.25f, 0.04f, 0.5f, 0.92f, 0.1f); });
   c.Layer("screen", c.accent, [] { return Shape().RoundRect(0.3f, 0.14f, 0.4f, 0.66f, 0.03f); });
   c.Layer("details", c.accent, [] {
@@ -96,7 +65,7 @@ void Phone(Ctx& c) {
   });
 }
 
-void GiftCard(Ctx& c) {
+void GiftCard(IconPainter& c) {
   c.Layer("edge", Darker(c.main, 0.25f), [] { return Shape().RoundRect(0.04f, 0.22f, 0.92f, 0.62f, 0.08f); });
   c.Layer("body", c.main, [] { return Shape().RoundRect(0.04f, 0.2f, 0.92f, 0.6f, 0.08f); });
   c.Layer("ribbon", c.accent, [] {
@@ -115,13 +84,13 @@ void GiftCard(Ctx& c) {
   });
 }
 
-void Star(Ctx& c) {
+void Star(IconPainter& c) {
   c.Layer("rim", c.accent, [] { return Shape().Star(0.5f, 0.54f, 0.5f, 0.24f); });
   c.Layer("face", c.main, [] { return Shape().Star(0.5f, 0.54f, 0.39f, 0.185f); });
   c.Layer("shine", WithAlpha(kWhite, 0.35f), [] { return Shape().Ellipse(0.43f, 0.42f, 0.07f, 0.05f); });
 }
 
-void Gear(Ctx& c) {
+void Gear(IconPainter& c) {
   c.Layer("body", c.main, [] {
     Shape s;
     s.Circle(0.5f, 0.5f, 0.33f);
@@ -138,13 +107,13 @@ void Gear(Ctx& c) {
   });
 }
 
-void Cross(Ctx& c) {
+void Cross(IconPainter& c) {
   c.Layer("bars", c.main, [] {
     return Shape().Segment(0.24f, 0.24f, 0.76f, 0.76f, 0.17f).Segment(0.76f, 0.24f, 0.24f, 0.76f, 0.17f);
   });
 }
 
-void Play(Ctx& c) {
+void Play(IconPainter& c) {
   c.Layer("body", c.main, [] {
     // A triangle with softened corners: the polygon plus round caps.
     return Shape()
@@ -155,7 +124,7 @@ void Play(Ctx& c) {
   });
 }
 
-void Clock(Ctx& c) {
+void Clock(IconPainter& c) {
   c.Layer("rim", c.accent, [] { return Shape().Circle(0.5f, 0.5f, 0.5f); });
   c.Layer("face", c.main, [] { return Shape().Circle(0.5f, 0.5f, 0.41f); });
   c.Layer("hands", c.accent, [] {
@@ -169,24 +138,16 @@ void Clock(Ctx& c) {
   });
 }
 
-void Check(Ctx& c) {
+void Check(IconPainter& c) {
   c.Layer("tick", c.main, [] {
     return Shape().Segment(0.2f, 0.52f, 0.42f, 0.74f, 0.15f).Segment(0.42f, 0.74f, 0.82f, 0.28f, 0.15f);
   });
 }
 
-struct IconDef {
-  void (*draw)(Ctx&);
-  // The accent when none is given: a fixed colour, or the main one darkened.
-  std::optional<Rgba> accent;
-  float darken = 0.2f;
-};
-
-const std::map<std::string, IconDef>& Icons() {
-  static const std::map<std::string, IconDef> icons = {
+std::map<std::string, IconDef>& Icons() {
+  static std::map<std::string, IconDef> icons = {
       {"coin", {Coin, Rgba{0xE0, 0xA0, 0x00, 255}}},
       {"dollar", {Dollar, Rgba{0x1E, 0x84, 0x49, 255}}},
-      {"card", {Card, std::nullopt}},
       {"puzzle", {Puzzle, std::nullopt, 0.25f}},
       {"phone", {Phone, Rgba{0x81, 0xD4, 0xFA, 255}}},
       {"giftcard", {GiftCard, Rgba{0xFF, 0xD5, 0x4F, 255}}},
@@ -201,18 +162,44 @@ const std::map<std::string, IconDef>& Icons() {
 }
 
 // Other spellings packages may use.
-std::string Canonical(const std::string& name) {
-  static const std::map<std::string, std::string> aliases = {
-      {"bingocard", "card"}, {"bingo_card", "card"}, {"bingoCard", "card"}, {"gift", "giftcard"},
+std::map<std::string, std::string>& Aliases() {
+  static std::map<std::string, std::string> aliases = {
+      {"gift", "giftcard"},
       {"gift_card", "giftcard"}, {"giftCard", "giftcard"}, {"puzzlepiece", "puzzle"}, {"puzzle_piece", "puzzle"},
       {"close", "cross"}, {"settings", "gear"}, {"triangle", "play"}, {"gold", "coin"}, {"cash", "dollar"},
       {"tick", "check"},
   };
-  auto it = aliases.find(name);
-  return it == aliases.end() ? name : it->second;
+  return aliases;
+}
+
+std::string Canonical(const std::string& name) {
+  auto it = Aliases().find(name);
+  return it == Aliases().end() ? name : it->second;
 }
 
 }  // namespace
+
+void IconPainter::Layer(const char* id, Rgba c, const std::function<Shape()>& make, float dx, float dy) {
+  canvas.FillShape(name + "." + id, make, {box.x + dx * box.width, box.y + dy * box.height, box.width, box.height}, c);
+}
+
+Rgba Darker(Rgba c, float k) {
+  auto f = [k](uint8_t v) { return static_cast<uint8_t>(std::lround(v * (1 - k))); };
+  return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+bool RegisterIcon(const std::string& name, const IconDef& def, const std::vector<std::string>& aliases) {
+  if (name.empty() || !def.draw) {
+    engine::Log::Error("render: icon \"{}\" not registered: it needs a name and a drawing", name);
+    return false;
+  }
+  Icons()[name] = def;
+  // The name itself now means this icon, whatever it was a spelling of.
+  Aliases().erase(name);
+  for (const std::string& alias : aliases)
+    if (!alias.empty() && alias != name) Aliases()[alias] = name;
+  return true;
+}
 
 bool IsKnownIcon(const std::string& name) { return Icons().count(Canonical(name)) != 0; }
 
@@ -226,7 +213,7 @@ bool DrawIcon(Canvas& canvas, const std::string& name, const gui::Rect& box, gui
   const gui::Rect square{box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side, side};
   Rgba acc = accent ? *accent : (it->second.accent ? *it->second.accent : Darker(color, it->second.darken));
   if (!accent && it->second.accent) acc.a = color.a;
-  Ctx ctx{canvas, key, square, color, acc, accent.has_value()};
+  IconPainter ctx{canvas, key, square, color, acc, accent.has_value()};
   it->second.draw(ctx);
   return true;
 }

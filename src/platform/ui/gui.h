@@ -1,5 +1,41 @@
 #pragma once
-// The UI toolkit: one include for game code, and the frame hook.
+//------------------------------------------------------------------------------
+// gui - the UI toolkit: packages of UI objects, components bound to game
+// classes, controllers, transitions, lists, windows and pointer input
+//
+// This header brings in the whole toolkit for game code, and the frame hook;
+// the package format is docs/ui-packages.md.
+//
+// HEADERS:
+//   object.h, component.h   the object tree, its geometry, state and lifetime
+//   package.h               packages from assets/ui, URLs, class bindings
+//   controller.h            per-page settings of a component's children
+//   transition.h, tweens.h  named animations; object tweens on tween
+//   button.h ... window.h   the widgets, windows shown modal or not
+//   root.h, input.h         the screen with its modal and popup layers; input
+//   theme.h, config.h       colours by name; click sound and other switches
+//   damage.h                what changed on screen, for the renderer
+//   test_driver.h           clicks and lookups by path, for tests and scripts
+//   internal.h, package_data.h  internal to the toolkit's sources
+//
+// DEPENDENCIES:
+//   engine          the UI stage of the frame, frame time, screen size, the log
+//   tween           object tweens (tweens.h)
+//   resources       package files by path
+//   nlohmann_json   the package format
+//   (no SDL: the renderer draws the tree, measures text through
+//   SetTextMeasurer and fills the theme; the game plays the click sound)
+//
+// NOTES:
+//   Main thread only. Install() hooks the UI stage into the engine (after the
+//   behaviours' Update, before the tweens); call it again after
+//   engine::Engine::Reset(). Objects belong to their parent, a window or an
+//   Owned<> pointer; Dispose() takes them out at once and frees them at the
+//   end of the frame, so a callback in the same frame never touches freed
+//   memory. Input is queued and dispatched at the next UI stage (the test
+//   driver dispatches at once). State is process-wide: Reset() gives tests a
+//   clean toolkit.
+//------------------------------------------------------------------------------
 #include "platform/ui/button.h"
 #include "platform/ui/component.h"
 #include "platform/ui/config.h"

@@ -77,6 +77,7 @@ class List : public Component {
  protected:
   void OnSizeChanged() override;
   void OnChildrenChanged() override;
+  void OnChildLayoutChanged() override { LayoutNow(); }
   void OnDispose() override { pool_.clear(); }  // subclasses: call the base
   Vec2 ChildOffset() const override { return {-scrollX_, -scrollY_}; }
   bool ClipsChildren() const override { return overflow_ != Overflow::Visible; }

@@ -93,8 +93,7 @@ void Object::SetSize(float w, float h) {
 
 void Object::NotifySizeChanged(float dw, float dh) {
   OnSizeChanged();
-  if (parent_)
-    if (auto* l = dynamic_cast<List*>(parent_)) l->LayoutNow();
+  if (parent_) parent_->OnChildLayoutChanged();
   if (inRelationUpdate_) return;
   inRelationUpdate_ = true;
   auto deps = dependents_;
@@ -195,16 +194,14 @@ void Object::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   Changed();
-  if (parent_)
-    if (auto* l = dynamic_cast<List*>(parent_)) l->LayoutNow();
+  if (parent_) parent_->OnChildLayoutChanged();
 }
 
 void ObjectAccess::SetGearShown(Object* o, bool shown) {
   if (o->gearShown_ == shown) return;
   o->gearShown_ = shown;
   o->Changed();
-  if (o->parent_)
-    if (auto* l = dynamic_cast<List*>(o->parent_)) l->LayoutNow();
+  if (o->parent_) o->parent_->OnChildLayoutChanged();
 }
 
 void Object::SetSortingOrder(int order) {

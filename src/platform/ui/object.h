@@ -211,6 +211,8 @@ class Object : public tween::TweenTarget {
   virtual void OnSizeChanged() {}
   virtual void OnDispose() {}          // before children and listeners go
   virtual void OnPositionChanged() {}
+  // A child changed its size or was shown or hidden (lists lay out again).
+  virtual void OnChildLayoutChanged() {}
   // Whether this object can be the target of a pointer by its own box
   // (components: only when opaque).
   virtual bool HitsOwnBox() const { return true; }

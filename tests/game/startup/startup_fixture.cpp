@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/bingo_icons.h"
 #include "data/records/data_mgr.h"
 #include "framework/event_manager.h"
 #include "game/loading/game_start.h"
@@ -53,6 +54,7 @@ void StartupTest::StartEngine() {
   resources::ClearRoots();
   resources::AddRoot(audio::GeneratedAssetsDir());
   render::LoadTheme();
+  app::RegisterBingoIcons();
   Tavel::EventManager::RemoveAllListener();
   Data::DataMgr::ResetInstanceForTests();
   ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));

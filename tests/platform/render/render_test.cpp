@@ -85,7 +85,7 @@ TEST_F(RenderTest, PanelsButtonsAndTextInTheHouseStyle) {
 
 TEST_F(RenderTest, IconsAreDrawnInTheirColours) {
   gui::Component* r = root();
-  const char* icons[] = {"coin", "dollar", "card", "puzzle", "phone", "giftcard", "star", "gear", "cross", "play", "clock"};
+  const char* icons[] = {"coin", "dollar", "check", "puzzle", "phone", "giftcard", "star", "gear", "cross", "play", "clock"};
   const char* colors[] = {"coin", "dollar", "banner", "puzzle", "phone", "gift", "star", "#FFFFFF", "#FFFFFF", "#FFFFFF", "#FFFFFF"};
   for (int i = 0; i < 11; ++i) {
     auto* img = Add<gui::Image>(r, 40 + (i % 4) * 170, 100 + (i / 4) * 200, 128, 128);

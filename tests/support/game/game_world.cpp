@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/bingo_icons.h"
 #include "data/data_imports.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
@@ -39,6 +40,7 @@ bool ResetGameWorld(const std::filesystem::path& prefsFile) {
   resources::AddRoot(audio::GeneratedAssetsDir());
   AppSettings::SettingsManager::UnloadAll();
   render::LoadTheme();
+  app::RegisterBingoIcons();
   Tavel::EventManager::RemoveAllListener();
   Data::DataMgr::ResetInstanceForTests();
   Data::GameDateMgr::ResetInstanceForTests();
