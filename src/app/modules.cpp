@@ -3,6 +3,7 @@
 #include "game/home/home_page.h"
 #include "game/task/task_value_generator.h"
 #include "rewards/slot/slot_machine_install.h"
+#include "sharing/fission_install.h"
 
 namespace app {
 
@@ -13,6 +14,8 @@ void InstallModules() {
   // The game's imports from the rewards: the rounds' slot machine, the
   // multiplier row, the task claim overlay and the coupon payment.
   UI::Slot::InstallSlotMachine();
+  // Sharing: the home page's entry and the SDK's sharing reports.
+  AppSettings::Fission::Install();
 }
 
 }  // namespace app

@@ -25,9 +25,9 @@ const std::set<std::string> kAwaitingTheirModule = {
     // the prize module
     "PrizeCheckInit", "PrizeOnSecondTick", "PrizeAddListener", "PrizeRemoveListener", "PrizeIsFunOpen",
     "PrizeIsActivityStarted", "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow",
-    // the windows still to come, the rating prompt, test mode, sharing
+    // the windows still to come, the rating prompt, test mode
     "OpenWithdrawWindow", "OpenPhonePuzzleWindow", "OpenSettingsWindow", "OpenGamInstructionsWindow",
-    "OpenTestModeWindow", "ShowRate", "FissionSecondTick"};
+    "OpenTestModeWindow", "ShowRate"};
 
 // The bare world with the packages the installed modules build from.
 class ModulesTest : public testsupport::BareGameTest {
