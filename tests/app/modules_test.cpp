@@ -81,6 +81,8 @@ TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {
   EXPECT_NE(TakeLog().find("RandomWindowWrapper AddCoupon: 2"), std::string::npos)
       << "the claim flow's payment";
 
+  EXPECT_EQ(game.FissionShowTargetRewardVal(), "$0") << "the sharing manager's entry title";
+
   UI::Home::HomePage::SMaxCardCount = 9;
   EXPECT_EQ(Data::Imports().GetMaxCardCount(), 9) << "the home page's maximum";
   EXPECT_EQ(Data::Imports().CreateTaskRewards().size(), 4u) << "the daily tasks' values";
