@@ -11,26 +11,17 @@
 
 namespace AppSettings::Fission {
 
-namespace {
-
-std::unique_ptr<FissionMgr>& Slot() {
-  static std::unique_ptr<FissionMgr> mgr;
-  return mgr;
-}
-
-}  // namespace
+std::unique_ptr<FissionMgr> FissionMgr::_sInstance;
 
 FissionMgr& FissionMgr::instance() {
-  std::unique_ptr<FissionMgr>& mgr = Slot();
-  if (!mgr) mgr = std::make_unique<FissionMgr>();
-  return *mgr;
+  if (!_sInstance) _sInstance = std::make_unique<FissionMgr>();
+  return *_sInstance;
 }
 
 void FissionMgr::ResetInstance() {
-  std::unique_ptr<FissionMgr>& mgr = Slot();
   // The bus must not call into the manager that goes.
-  if (mgr) Tavel::EventManager::RemoveListenersOf(mgr.get());
-  mgr.reset();
+  if (_sInstance) Tavel::EventManager::RemoveListenersOf(_sInstance.get());
+  _sInstance.reset();
 }
 
 std::string FissionMgr::ClickKey() { return std::string(SP_DATA_FILE_FIX) + KEY_HAS_CLICK_ICON; }

@@ -75,6 +75,8 @@ class FissionMgr {
   size_t switchListenerCount() const { return _switchListener.size(); }
 
  private:
+  static std::unique_ptr<FissionMgr> _sInstance;
+
   static std::string ClickKey();
   // False (with the line written) before CheckInit.
   bool CheckHasInit() const;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/constant_event.h"
+#include "framework/event_manager.h"
 #include "sharing/fission_mgr.h"
 #include "support/game/bare_game_test.h"
 
@@ -73,6 +75,21 @@ TEST_F(FissionMgrTest, AnOwnerKeepsItsFirstListenerAndListenersRunInTheirOrder) 
   calls.clear();
   mgr.OnShareSwitchStateChange(false, false, 1, 5);
   EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
+}
+
+TEST_F(FissionMgrTest, AReplacedManagerLeavesTheSwitchEventsToTheNewOne) {
+  FissionMgr::instance().CheckInit();
+  FissionMgr::ResetInstance();
+  FissionMgr& fresh = FissionMgr::instance();
+  fresh.CheckInit();
+  TakeLog();
+  Tavel::EventManager::TriggerEvent(Constant::Event::OnAuditModeABFunChange);
+  Tavel::EventManager::TriggerEvent(Constant::Event::OnLuckyABFunChange);
+  const std::string log = TakeLog();
+  size_t checks = 0;
+  for (size_t at = log.find("[AuditMode]:State="); at != std::string::npos; at = log.find("[AuditMode]:State=", at + 1))
+    ++checks;
+  EXPECT_EQ(checks, 2u) << "one switch check per event, by the new manager only\n" << log;
 }
 
 TEST_F(FissionMgrTest, TheTitleIsTheDollarValueWithoutTrailingZeros) {
