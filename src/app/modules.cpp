@@ -5,6 +5,7 @@
 #include "rewards/cashout/cashout_install.h"
 #include "rewards/iphone/iphone_install.h"
 #include "rewards/slot/slot_machine_install.h"
+#include "sharing/fission_install.h"
 
 namespace app {
 
@@ -18,6 +19,8 @@ void InstallModules() {
   // The cash-out screen, coupons and the withdraw queue; the phone puzzle.
   UI::Cashout::Install();
   UI::Iphone::Install();
+  // Sharing: the home page's entry and the SDK's sharing reports.
+  AppSettings::Fission::Install();
 }
 
 }  // namespace app

@@ -32,6 +32,8 @@ void CreditCoupons(int couponAddValue) {
   Data::GameRewardMgr::AddReward(Constant::RewardType::RewardTypeCoupon, couponAddValue);
 }
 
+void LogNoSharing(const char* call) { Sdk::DebugUtils::Log("Sharing is not installed: {} does nothing", call); }
+
 void LogOpen(const char* window) { Sdk::DebugUtils::Log("{} stand-in: not built yet", window); }
 
 }  // namespace
@@ -82,6 +84,18 @@ GameImports::GameImports()
                [](const std::string& where) {
                  Sdk::DebugUtils::Log("RateUtil stand-in: ShowRate({}) - rating prompt not built yet", where);
                }),
+      FissionCheckInit(entries, "FissionCheckInit", [] { LogNoSharing("CheckInit"); }),
+      FissionStartShareScene(entries, "FissionStartShareScene", [] { LogNoSharing("StartShareScene"); }),
+      FissionAddRewardEffect(entries, "FissionAddRewardEffect",
+                             [](std::function<void()>) { LogNoSharing("AddFissionRewardEffect"); }),
+      FissionAddSwitchListener(entries, "FissionAddSwitchListener",
+                               [](const void*, std::function<void()>) { LogNoSharing("AddSwitchListener"); }),
+      FissionRemoveSwitchListener(entries, "FissionRemoveSwitchListener", [](const void*) {}),
+      FissionShowEnter(entries, "FissionShowEnter", [] { return false; }),
+      FissionShowIconRed(entries, "FissionShowIconRed", [] { return false; }),
+      FissionShowTargetRewardVal(entries, "FissionShowTargetRewardVal", [] { return std::string(); }),
+      FissionClickEnterIcon(entries, "FissionClickEnterIcon", [] { LogNoSharing("ClickEnterIcon"); }),
+      FissionOnShowEnterIcon(entries, "FissionOnShowEnterIcon", [] { LogNoSharing("OnShowEnterIcon"); }),
       FissionSecondTick(entries, "FissionSecondTick", [](bool) {}) {}
 
 GameImports& Imports() {

@@ -96,6 +96,20 @@ struct GameImports {
   Tavel::ImportEntry<void(const std::string& where)> ShowRate;
 
   // ---- sharing
+  // The main scene's start of sharing, its reward effect and its entry
+  // refresh keyed by owner. Defaults: a log line each (sharing not there).
+  Tavel::ImportEntry<void()> FissionCheckInit;
+  Tavel::ImportEntry<void()> FissionStartShareScene;
+  Tavel::ImportEntry<void(std::function<void()> effect)> FissionAddRewardEffect;
+  Tavel::ImportEntry<void(const void* owner, std::function<void()> refresh)> FissionAddSwitchListener;
+  Tavel::ImportEntry<void(const void* owner)> FissionRemoveSwitchListener;
+  // The entry's state: shown, red dot, title. Defaults: hidden, no dot, "".
+  Tavel::ImportEntry<bool()> FissionShowEnter;
+  Tavel::ImportEntry<bool()> FissionShowIconRed;
+  Tavel::ImportEntry<std::string()> FissionShowTargetRewardVal;
+  // The entry pressed, the entry turned visible. Defaults: a log line.
+  Tavel::ImportEntry<void()> FissionClickEnterIcon;
+  Tavel::ImportEntry<void()> FissionOnShowEnterIcon;
   // The main scene's once-a-second sharing tick, told whether a round is
   // being played. Default: nothing (sharing never started).
   Tavel::ImportEntry<void(bool isPlayGaming)> FissionSecondTick;

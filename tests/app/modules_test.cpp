@@ -23,9 +23,8 @@ const std::set<std::string> kAwaitingTheirModule = {
     // the prize module
     "PrizeCheckInit", "PrizeOnSecondTick", "PrizeAddListener", "PrizeRemoveListener", "PrizeIsFunOpen",
     "PrizeIsActivityStarted", "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow",
-    // the windows still to come, the rating prompt, test mode, sharing
-    "OpenSettingsWindow", "OpenGamInstructionsWindow",
-    "OpenTestModeWindow", "ShowRate", "FissionSecondTick"};
+    // the windows still to come, the rating prompt, test mode
+    "OpenSettingsWindow", "OpenGamInstructionsWindow", "OpenTestModeWindow", "ShowRate"};
 
 // The bare world with the packages the installed modules build from.
 class ModulesTest : public testsupport::BareGameTest {
@@ -78,6 +77,8 @@ TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {
   game.AddCoupon(2);
   EXPECT_NE(TakeLog().find("RandomWindowWrapper AddCoupon: 2"), std::string::npos)
       << "the claim flow's payment";
+
+  EXPECT_EQ(game.FissionShowTargetRewardVal(), "$0") << "the sharing manager's entry title";
 
   UI::Home::HomePage::SMaxCardCount = 9;
   EXPECT_EQ(Data::Imports().GetMaxCardCount(), 9) << "the home page's maximum";

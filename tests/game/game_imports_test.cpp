@@ -25,7 +25,7 @@ using GameImportsTest = testsupport::BareGameTest;
 
 TEST_F(GameImportsTest, NothingIsInstalledInABareWorld) {
   const GameImports& imports = Imports();
-  EXPECT_EQ(imports.entries.size(), 23u) << "every entry of the table is listed";
+  EXPECT_EQ(imports.entries.size(), 33u) << "every entry of the table is listed";
   for (const Tavel::ImportEntryBase* entry : imports.entries) EXPECT_FALSE(entry->installed()) << entry->name();
 }
 
@@ -52,6 +52,16 @@ TEST_F(GameImportsTest, EachMissingModuleLogsItsLineAndShowsNothing) {
        "GamInstructionsWindow stand-in: not built yet (section 2)"},
       {"test mode", [&] { imports.OpenTestModeWindow(); }, "GamePage: test mode window not available"},
       {"rating", [&] { imports.ShowRate("task"); }, "RateUtil stand-in: ShowRate(task) - rating prompt not built yet"},
+      {"sharing set-up", [&] { imports.FissionCheckInit(); }, "Sharing is not installed: CheckInit does nothing"},
+      {"share scene", [&] { imports.FissionStartShareScene(); },
+       "Sharing is not installed: StartShareScene does nothing"},
+      {"share effect", [&] { imports.FissionAddRewardEffect([] {}); },
+       "Sharing is not installed: AddFissionRewardEffect does nothing"},
+      {"share listener", [&] { imports.FissionAddSwitchListener(&imports, [] {}); },
+       "Sharing is not installed: AddSwitchListener does nothing"},
+      {"share press", [&] { imports.FissionClickEnterIcon(); }, "Sharing is not installed: ClickEnterIcon does nothing"},
+      {"share shown", [&] { imports.FissionOnShowEnterIcon(); },
+       "Sharing is not installed: OnShowEnterIcon does nothing"},
   };
   const int rootChildren = gui::Root::Instance()->numChildren();
   for (const Case& c : cases) {
@@ -83,7 +93,11 @@ TEST_F(GameImportsTest, TheAnswersOfTheMissingModules) {
   TakeLog();
   imports.FissionSecondTick(true);
   imports.FissionSecondTick(false);
-  EXPECT_EQ(TakeLog(), "") << "sharing was never started: its tick is silent";
+  imports.FissionRemoveSwitchListener(&imports);
+  EXPECT_EQ(TakeLog(), "") << "sharing was never started: its tick and its removal are silent";
+  EXPECT_FALSE(imports.FissionShowEnter()) << "no sharing entry";
+  EXPECT_FALSE(imports.FissionShowIconRed());
+  EXPECT_EQ(imports.FissionShowTargetRewardVal(), "");
 }
 
 TEST_F(GameImportsTest, UninstalledCouponsAreCreditedToTheRecordAndTheRound) {

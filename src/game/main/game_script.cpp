@@ -18,6 +18,7 @@
 #include "game/round/game_page.h"
 #include "game/task/task_window.h"
 #include "game/util/common_util.h"
+#include "game/util/fly_manager.h"
 #include "game/util/sound_util.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
@@ -153,10 +154,43 @@ void GameScript::InitFissionButton() {
   // Without the entry on the home page sharing is not started at all.
   gui::Object* entry = home->FindChild("fissionBtn");
   if (!entry || !entry->asButton()) return;
-  _fissionButton = entry->asButton()->handleAs<gui::Button>();
-  // Sharing itself is not built yet: keep the entry out of sight.
-  entry->SetVisible(false);
-  Sdk::DebugUtils::Log("GameScript: sharing entry found, sharing not built yet");
+  gui::Button* btn = entry->asButton();
+  _fissionButton = btn->handleAs<gui::Button>();
+  UI::Game::GameImports& sharing = UI::Game::Imports();
+  sharing.FissionCheckInit();
+  sharing.FissionStartShareScene();
+  // The manager outlives this scene: the effect holds the entry weakly.
+  gui::Ref<gui::Button> ref = _fissionButton;
+  sharing.FissionAddRewardEffect([ref] {
+    if (gui::Button* target = ref.get()) PlayShareRewardBurst(target);
+  });
+  btn->SetVisible(false);
+  engine::Ref<GameScript> self = handleAs<GameScript>();
+  btn->onClick().Add([self] {
+    UI::Game::Imports().FissionClickEnterIcon();
+    if (GameScript* script = self.get()) script->RefreshFissionButton();
+  });
+  RefreshFissionButton();
+  sharing.FissionAddSwitchListener(this, [this] { RefreshFissionButton(); });
+}
+
+void GameScript::RefreshFissionButton() {
+  gui::Button* btn = _fissionButton.get();
+  if (!btn) return;
+  UI::Game::GameImports& sharing = UI::Game::Imports();
+  const bool show = sharing.FissionShowEnter();
+  if (!btn->visible() && show) sharing.FissionOnShowEnterIcon();
+  btn->SetVisible(show);
+  if (!show) return;
+  if (gui::Controller* dot = btn->GetController("redDot")) dot->SetSelectedPage(sharing.FissionShowIconRed() ? "yes" : "no");
+  btn->SetTitle(sharing.FissionShowTargetRewardVal());
+}
+
+void GameScript::PlayShareRewardBurst(gui::Button* target) {
+  gui::Root* root = gui::Root::Instance();
+  const UI::Main::Vector3 center{root->width() / 2, root->height() / 2, 0};
+  const gui::Vec2 to = target->LocalToRoot({target->width() / 2, target->height() / 2});
+  Util::FlyManager::ShowFlyRewardTo(nullptr, Constant::RewardType::RewardTypeFissionReward, center, to);
 }
 
 // ---------------------------------------------------------------- each frame
@@ -329,12 +363,13 @@ void GameScript::OnApplicationQuit() {
   UI::Game::Imports().PrizeRemoveListener(this);
   Sdk::DebugUtils::Log("OnApplicationQuit:  保存数据");
   SaveRecords();
-  // Sharing keeps no listener of ours while it is not built.
+  if (_fissionButton) UI::Game::Imports().FissionRemoveSwitchListener(this);
 }
 
 void GameScript::OnDestroy() {
   // Nothing may fire into a destroyed behaviour.
   UI::Game::Imports().PrizeRemoveListener(this);
+  UI::Game::Imports().FissionRemoveSwitchListener(this);
   if (Tavel::TimerManager::HasInstance()) Tavel::TimerManager::Instance()->CancelOwnerTimers(this);
   if (UI::Home::HomePage* home = _homePage.get()) home->OnGameStart = nullptr;
   if (UI::Game::GamePage* round = gamePage()) round->OnGameOverAction = nullptr;

@@ -2,8 +2,8 @@
 // The main scene's behaviour: registers the game's UI packages and bound
 // classes, starts the managers in a fixed order, switches the scene's view
 // between the home page (page 0) and a round page (page 1), runs the
-// game-wide one-second tick, keeps the home page's task and prize buttons,
-// and saves every loaded record when the app is paused or quits.
+// game-wide one-second tick, keeps the home page's task, prize and sharing
+// buttons, and saves every loaded record when the app is paused or quits.
 #include <cstdint>
 #include <optional>
 
@@ -71,6 +71,10 @@ class GameScript : public engine::Behaviour {
   void InitRealRewardButton();
   void RefreshRealRewardButton();
   void InitFissionButton();
+  // The entry follows the sharing manager: shown, red dot, title.
+  void RefreshFissionButton();
+  // The share reward's burst from the screen's centre into the entry.
+  static void PlayShareRewardBurst(gui::Button* target);
   void SwitchToGamePage(int cardCount);
   void ReturnHome(bool isFullAdShow);
   void SelectPage(int index);

@@ -70,7 +70,11 @@ void FlyManager::ShowFlyReward(std::function<void()> callback, RewardType type, 
   const UI::Main::Vector3 local = GetNavTopPosition(navBar, type);
   gui::Vec2 target{local.x, local.y};
   if (navBar && !navBar->IsDisposed()) target = navBar->LocalToRoot(target);
+  ShowFlyRewardTo(std::move(callback), type, centerPos, target);
+}
 
+void FlyManager::ShowFlyRewardTo(std::function<void()> callback, RewardType type, UI::Main::Vector3 centerPos,
+                                 gui::Vec2 target) {
   gui::Component* layer = gui::Root::Instance()->topLayer();
   auto master = tween::NewSequence();
   auto icons = std::make_shared<std::vector<gui::Ref<gui::Object>>>();

@@ -17,6 +17,9 @@ class FlyManager {
   // null: the icons then fly to the root's origin.
   static void ShowFlyReward(std::function<void()> callback, Constant::RewardType type,
                             UI::Main::HeaderNavBar* navBar, UI::Main::Vector3 centerPos);
+  // The same burst into a point of the UI root.
+  static void ShowFlyRewardTo(std::function<void()> callback, Constant::RewardType type, UI::Main::Vector3 centerPos,
+                              gui::Vec2 target);
   // Where the icons go, in the bar's coordinates: the coin icon for coins,
   // the dollar icon for dollars and coupons, else (0, 0, 0).
   static UI::Main::Vector3 GetNavTopPosition(UI::Main::HeaderNavBar* navBar, Constant::RewardType type);

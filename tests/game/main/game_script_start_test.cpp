@@ -66,9 +66,11 @@ TEST_F(MainSceneTest, PrizeButtonStaysHiddenWhileThePrizeSwitchIsOff) {
   EXPECT_FALSE(Find("main/home/btnRealReward")->IsShown());
 }
 
-TEST_F(MainSceneTest, NoSharingEntryMeansNoSharing) {
+TEST_F(MainSceneTest, WithoutSharingInstalledTheSharingEntryStaysHidden) {
   StartMain();
-  EXPECT_EQ(script()->homePage()->FindChild("fissionBtn"), nullptr);
+  ASSERT_NE(Find("main/home/fissionBtn"), nullptr);
+  Run(1.5);
+  EXPECT_FALSE(Find("main/home/fissionBtn")->IsShown());
 }
 
 TEST_F(MainSceneTest, TaskButtonOpensTasksAndHidesOnceCoinsReachTheCap) {

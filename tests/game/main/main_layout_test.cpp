@@ -54,14 +54,16 @@ TEST_F(MainSceneTest, HomeScreenControlsAreApartAndOnScreen) {
   auto* home = script()->homePage();
   ASSERT_NE(home, nullptr);
   home->GetChild("btnRealReward")->SetVisible(true);  // as when the prize switch is on
-  ExpectApartAndOnScreen(
-      ShownChildren(home, {"logo", "card_count", "center", "play_btn", "task_btn", "btnRealReward"}), 24);
+  home->GetChild("fissionBtn")->SetVisible(true);     // as when sharing is on
+  ExpectApartAndOnScreen(ShownChildren(home, {"logo", "card_count", "center", "play_btn", "task_btn", "iphone_btn",
+                                              "btnRealReward", "help_btn", "fissionBtn"}),
+                         24);
   // The bar sits at the top, above the rest.
   const gui::Rect bar = RootBox(home->GetChild("n16"));
   EXPECT_FLOAT_EQ(bar.y, 0);
   EXPECT_LE(bar.y + bar.height, RootBox(home->GetChild("logo")).y);
   for (const char* button :
-       {"play_btn", "task_btn", "btnRealReward", "center/addCard_btn/sub", "center/addCard_btn/add"}) {
+       {"play_btn", "task_btn", "btnRealReward", "fissionBtn", "center/addCard_btn/sub", "center/addCard_btn/add"}) {
     const gui::Object* b = home->GetChildByPath(button);
     EXPECT_GE(b->width(), 88) << button;
     EXPECT_GE(b->height(), 88) << button;

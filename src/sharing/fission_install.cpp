@@ -1,0 +1,55 @@
+#include "sharing/fission_install.h"
+
+#include "game/game_imports.h"
+#include "sdk/imp/sdk_fission_android_callback_imp.h"
+#include "sharing/fission_mgr.h"
+
+namespace AppSettings::Fission {
+
+namespace {
+
+FissionMgr& Mgr() { return FissionMgr::instance(); }
+
+}  // namespace
+
+void Install() {
+  FissionMgr::ResetInstance();
+  UI::Game::GameImports& imports = UI::Game::Imports();
+  imports.FissionCheckInit.Install([] { Mgr().CheckInit(); });
+  imports.FissionStartShareScene.Install([] { Mgr().StartShareScene(); });
+  imports.FissionAddRewardEffect.Install([](std::function<void()> effect) { Mgr().AddFissionRewardEffect(std::move(effect)); });
+  imports.FissionAddSwitchListener.Install(
+      [](const void* owner, std::function<void()> refresh) { Mgr().AddSwitchListener(owner, std::move(refresh)); });
+  imports.FissionRemoveSwitchListener.Install([](const void* owner) { Mgr().RemoveSwitchListener(owner); });
+  imports.FissionShowEnter.Install([] { return Mgr().ShowEnter(); });
+  imports.FissionShowIconRed.Install([] { return Mgr().ShowIconRed(); });
+  imports.FissionShowTargetRewardVal.Install([] { return Mgr().ShowTargetRewardVal(); });
+  imports.FissionClickEnterIcon.Install([] { Mgr().ClickEnterIcon(); });
+  imports.FissionOnShowEnterIcon.Install([] { Mgr().OnShowEnterIcon(); });
+  imports.FissionSecondTick.Install([](bool isPlayGaming) {
+    FissionMgr& mgr = Mgr();
+    mgr._isPlayGaming = isPlayGaming;
+    mgr.OnSecondTick();
+  });
+
+  Sdk::imp::ShareReceiver receiver;
+  receiver.ShowShareReward = [](int rewardType, double rewardVal) { Mgr().ShowShareReward(rewardType, rewardVal); };
+  receiver.OnShareSwitchStateChange = [](bool fission, bool cross, int rewardType, double targetRewardVal) {
+    Mgr().OnShareSwitchStateChange(fission, cross, rewardType, targetRewardVal);
+  };
+  Sdk::imp::SdkFissionAndroidCallbackImp::SetShareReceiver(std::move(receiver));
+}
+
+void Uninstall() {
+  UI::Game::GameImports& imports = UI::Game::Imports();
+  Tavel::ImportEntryBase* const ours[] = {
+      &imports.FissionCheckInit,         &imports.FissionStartShareScene,      &imports.FissionAddRewardEffect,
+      &imports.FissionAddSwitchListener, &imports.FissionRemoveSwitchListener, &imports.FissionShowEnter,
+      &imports.FissionShowIconRed,       &imports.FissionShowTargetRewardVal,  &imports.FissionClickEnterIcon,
+      &imports.FissionOnShowEnterIcon,   &imports.FissionSecondTick};
+  for (Tavel::ImportEntryBase* entry : ours) entry->Uninstall();
+  Sdk::imp::SdkFissionAndroidCallbackImp::ResetShareReceiver();
+  FissionMgr::ResetInstance();
+}
+
+}  // namespace AppSettings::Fission
