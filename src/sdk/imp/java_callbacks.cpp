@@ -29,7 +29,7 @@ bool Read(std::string_view method, const Args& args, T*... out) {
   }
   size_t i = 0;
   bool ok = true;
-  auto one = [&](auto* o) {
+  [[maybe_unused]] auto one = [&](auto* o) {
     using V = std::remove_pointer_t<decltype(o)>;
     if (const V* v = std::get_if<V>(&args[i++])) {
       *o = *v;
