@@ -169,17 +169,23 @@ struct Offscreen {
   SDL_Renderer* renderer;
 };
 
-// A four-grid round a dozen balls in, daubed: one frame's update and its
-// drawing offscreen (pixels included), and the drawing's calls alone.
-void RoundFrame(benchmark::State& state, int pixels) {
-  RoundWorld world;
-  bool over = false;
-  UI::Game::GamePage* round = world.StartRound(4, &over);
+// A four-grid round a dozen balls in, every drawn number daubed; *over is
+// set when the round ends, so it must outlive the round.
+void PlayTwelveBalls(RoundWorld& world, bool* over) {
+  UI::Game::GamePage* round = world.StartRound(4, over);
   for (int i = 0; i < 12 * 6 * 60 && round->ballCount() < 12; ++i) {
     world.clock.Step();
     if (i % 30 == 0) DaubAllShown(round);
   }
   DaubAllShown(round);
+}
+
+// A four-grid round a dozen balls in, daubed: one frame's update and its
+// drawing offscreen (pixels included), and the drawing's calls alone.
+void RoundFrame(benchmark::State& state, int pixels) {
+  RoundWorld world;
+  bool over = false;
+  PlayTwelveBalls(world, &over);
   Offscreen off(pixels, pixels == 1 ? 1 : 1280);
   render::DrawFrame(off.renderer);
   for (auto _ : state) {
@@ -195,12 +201,7 @@ void RoundFrame(benchmark::State& state, int pixels) {
 void BM_RoundFrameFourGridsRepaired(benchmark::State& state) {
   RoundWorld world;
   bool over = false;
-  UI::Game::GamePage* round = world.StartRound(4, &over);
-  for (int i = 0; i < 12 * 6 * 60 && round->ballCount() < 12; ++i) {
-    world.clock.Step();
-    if (i % 30 == 0) DaubAllShown(round);
-  }
-  DaubAllShown(round);
+  PlayTwelveBalls(world, &over);
   Offscreen off;
   render::DrawChanges(off.renderer, true, off.surface, false);
   const uint64_t drawnBefore = render::Stats().framesDrawn;
