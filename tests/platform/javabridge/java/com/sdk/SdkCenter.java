@@ -27,6 +27,18 @@ public final class SdkCenter {
   private static ISdkAdCallback lastAdCallback;
   private static int adTimes;
 
+  // A run of the game binary cannot call set(): it hands its settings in
+  // SDK_DOUBLE_SETTINGS as "key=value,key=value".
+  static {
+    String env = System.getenv("SDK_DOUBLE_SETTINGS");
+    if (env != null) {
+      for (String pair : env.split(",")) {
+        int eq = pair.indexOf('=');
+        if (eq > 0) settings.put(pair.substring(0, eq).trim(), pair.substring(eq + 1).trim());
+      }
+    }
+  }
+
   // ---- control, for the tests ----
 
   public static synchronized void reset() {
