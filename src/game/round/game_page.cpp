@@ -12,6 +12,7 @@
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
 #include "game/round/game_items.h"
+#include "game/util/common_util.h"
 #include "game/util/sound_util.h"
 #include "game/util/vibrate_util.h"
 #include "platform/engine/log.h"
@@ -36,6 +37,12 @@ namespace {
 constexpr const char* kPackage = "game";
 // Room between the cards and the power-up bar.
 constexpr float kCardsBottomGap = 16;
+constexpr const char* kJumpTag = "GamePage Jump";
+// The cash-out reminder keeps this far from the screen's edge and from
+// the balls and cards, and shrinks no further than this to fit.
+constexpr float kJumpAlertMargin = 12;
+constexpr float kJumpAlertGap = 2;
+constexpr float kJumpAlertMinScale = 0.9f;
 
 void SelectPage(gui::Component* holder, const char* controller, int page) {
   if (!holder) return;
@@ -67,8 +74,7 @@ void GamePage::OnConstructed() {
   if (_gameItems) _gameItems->GetGameItem = [this] { return GetGameItem(); };
   _headerNav = GetChildAs<UI::Main::HeaderNavBar>("nav_bar");
   if (_headerNav) _headerNav->SetGameMode([this] { OnCloseClick(); });
-  // The cash-out reminder by the dollar counter comes with the coupon
-  // helpers; until then the page has none.
+  MakeJumpAlert();
   _topLayer = GetChildAs<gui::Component>("top_layer");
   _switchCom = GetChildAs<gui::Button>("switch");
   if (_switchCom) _switchCom->onClick().Add([this] { OnSwitchClick(); }, this);
@@ -77,6 +83,72 @@ void GamePage::OnConstructed() {
     test->onClick().Add([] { Imports().OpenTestModeWindow(); }, this);
   }
   AddEvent();
+}
+
+void GamePage::MakeJumpAlert() {
+  isJumpReady = true;
+  // The reminder comes with the cash-out side's package; without it the
+  // page simply has none.
+  if (!gui::Package::IsLoaded("Coupon")) return;
+  gui::Owned<gui::Object> alert = gui::Package::CreateObject("Coupon", "couponFloatMain");
+  if (!alert) return;
+  // A holder takes the fitting scale, so the reminder's own pulse (a scale
+  // transition) does not undo it.
+  auto holder = gui::MakeObject<gui::Component>();
+  holder->SetName("jump_alert");
+  holder->SetSize(alert->width(), alert->height());
+  holder->SetTouchable(false);
+  holder->SetVisible(false);
+  holder->AddChild(std::move(alert));
+  // Under the slot machine and the top layer: neither the machine nor a
+  // guide is ever covered by it.
+  const int below = _slotHolder ? GetChildIndex(_slotHolder) : -1;
+  _jumpAlert = below >= 0 ? AddChildAt(std::move(holder), below) : AddChild(std::move(holder));
+}
+
+void GamePage::PlaceJumpAlert() {
+  if (!_jumpAlert) return;
+  // By the top bar's dollar counter, the reminder would cover the pieces
+  // counter and the balls left. It goes to the free room instead: the band
+  // between the balls and the cards, else the column beside the cards.
+  const float w = _jumpAlert->width(), h = _jumpAlert->height();
+  const float top = _ballContainer ? _ballContainer->y() + _ballContainer->height() : _cardsTop;
+  float cardsTop = _cardsTop, cardsLeft = kJumpAlertMargin, cardsRight = width() - kJumpAlertMargin;
+  if (_mainMoreList && !_cardList.empty()) {
+    cardsTop = _mainMoreList->y();
+    cardsLeft = _mainMoreList->x();
+    cardsRight = _mainMoreList->x() + _mainMoreList->width() * _mainMoreList->scaleX();
+  }
+  const float band = cardsTop - top - 2 * kJumpAlertGap;
+  float scale = 1, x = kJumpAlertMargin, y = top + kJumpAlertGap;
+  if (band >= kJumpAlertMinScale * h) {
+    scale = std::min(1.0f, band / h);
+    x = std::max(kJumpAlertMargin, cardsLeft);  // in line with the cards
+    y = top + (cardsTop - top - h * scale) / 2;
+  } else {
+    const float column = width() - kJumpAlertMargin - cardsRight - kJumpAlertGap;
+    scale = std::clamp(column / w, kJumpAlertMinScale * 0.8f, 1.0f);
+    x = width() - kJumpAlertMargin - w * scale;
+    y = cardsTop + kJumpAlertGap;
+  }
+  _jumpAlert->SetScale(scale);
+  _jumpAlert->SetXY(x, y);
+}
+
+void GamePage::OnUpdate() {
+  if (!Util::CommonUtil::isFunOpen()) return;
+  _second += engine::Time::deltaTime();
+  if (_second < 1.0f) return;
+  _second -= 1.0f;
+  gui::Ref<gui::Object> alert = _jumpAlert ? _jumpAlert->handle() : gui::Ref<gui::Object>();
+  Imports().OnJumpAlertCheck(
+      isJumpReady, kJumpTag,
+      [alert] {
+        if (gui::Object* a = alert.get()) a->SetVisible(true);
+      },
+      [alert] {
+        if (gui::Object* a = alert.get()) a->SetVisible(false);
+      });
 }
 
 void GamePage::AddEvent() {
@@ -153,6 +225,7 @@ void GamePage::GenerateCard(int count) {
   _ballGenerator.InitBallPool(PoolGrids());
   _cardCount = static_cast<int>(_cardList.size()) * (_isDoubleMode ? 2 : 1);
   LayoutCards();
+  PlaceJumpAlert();
 }
 
 void GamePage::LayoutCards() {

@@ -113,6 +113,8 @@ class GamePage : public gui::Component {
   bool isBallRoutineRunning() const { return _ballRoutine.IsRunning(); }
   // Frames the main scene drove this page (Update calls).
   int updateCount() const { return _updateCount; }
+  // The cash-out reminder by the dollar counter, when its package is there.
+  gui::Object* jumpAlert() const { return _jumpAlert; }
   // The slot machine helper, once a bingo made it.
   RoundSlot* slot() const { return _slot.get(); }
   // Every grid of the round in the ball pool's order (fronts before backs).
@@ -123,8 +125,12 @@ class GamePage : public gui::Component {
  protected:
   void OnConstructed() override;
   void OnDispose() override;
+  // Once a second the jump rules show or hide the cash-out reminder.
+  void OnUpdate() override;
 
  private:
+  void MakeJumpAlert();
+  void PlaceJumpAlert();
   // --- set-up and the draw (game_page.cpp)
   void AddEvent();
   void RemoveEvent();
@@ -235,6 +241,9 @@ class GamePage : public gui::Component {
   gui::Ref<gui::Component> _guideLayer;   // the first round's hint while it shows
   Tavel::TimerHandle _oneStageDelayTimer;  // shows that hint
   bool _roundOverShown = false;
+  bool isJumpReady = false;  // set at set-up, never changed
+  gui::Object* _jumpAlert = nullptr;
+  float _second = 0;  // towards the next reminder check
   int _updateCount = 0;
   bool _listening = false;
   bool _exited = false;

@@ -8,6 +8,8 @@
 #include "rewards/coupon/coupon_util.h"
 #include "rewards/coupon/quick_queue_util.h"
 #include "rewards/iphone/iphone_install.h"
+#include "rewards/iphone/phone_puzzle_window.h"
+#include "rewards/cashout/instruction_window.h"
 #include "rewards/cashout/withdraw_window.h"
 #include "rewards/cashout/no_fit_item.h"
 #include "rewards/cashout/withdraw_detail_com.h"
@@ -34,6 +36,8 @@ void Install() {
   game.QuickQueueUtilInit.Install([] { Coupon::QuickQueueUtil::Instance().Init(); });
   // The phone card opens the collection (same floor: a direct call).
   CashoutLinks::OpenPhonePuzzle = [] { UI::Iphone::OpenPhonePuzzle(); };
+  // The puzzle's help is the withdraw help.
+  UI::Iphone::PhonePuzzleWindow::OpenInstruction = [] { InstructionWindow::Open(); };
 }
 
 }  // namespace UI::Cashout

@@ -12,17 +12,8 @@ void CashoutLinks::ShowPhonePuzzle() {
   engine::Log::Info("CashoutLinks: no phone-puzzle window installed");
 }
 
-void CashoutLinks::ShowInstructions() {
-  if (OpenInstructions) {
-    OpenInstructions();
-    return;
-  }
-  engine::Log::Info("CashoutLinks: no withdraw help installed");
-}
-
 void CashoutLinks::Reset() {
   OpenPhonePuzzle = nullptr;
-  OpenInstructions = nullptr;
 }
 
 }  // namespace UI::Cashout

@@ -1,18 +1,15 @@
 #pragma once
-// What the cash-out screen opens in other modules: the phone-puzzle window
-// and the withdraw help. Those modules fill these at start-up; until one
-// does, its default logs.
+// What the cash-out screen opens in other modules: the phone-puzzle window.
+// That module fills it at start-up; until it does, the default logs.
 #include <functional>
 
 namespace UI::Cashout {
 
 struct CashoutLinks {
   static inline std::function<void()> OpenPhonePuzzle;
-  static inline std::function<void()> OpenInstructions;
 
   static void ShowPhonePuzzle();
-  static void ShowInstructions();
-  // Tests: both back to their defaults.
+  // Tests: back to the default.
   static void Reset();
 };
 

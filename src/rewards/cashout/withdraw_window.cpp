@@ -21,6 +21,7 @@
 #include "rewards/cashout/cashout_alert.h"
 #include "rewards/cashout/cashout_links.h"
 #include "rewards/cashout/input_email_window.h"
+#include "rewards/cashout/instruction_window.h"
 #include "rewards/cashout/logic/withdraw_constant.h"
 #include "rewards/cashout/logic/withdraw_price.h"
 #include "rewards/cashout/no_fit_withdraw_guide_windows.h"
@@ -166,7 +167,7 @@ void WithdrawWindow::CouponQueueSetup() {
 void WithdrawWindow::AddClick() {
   if (_helpBtn) {
     _helpBtn->onClick().Add([] {
-      CashoutLinks::ShowInstructions();
+      InstructionWindow::Open();
       Sdk::SdkMgr::Instance().Statics512(Sdk::SdkConst::S_INSTRUCTIONS);
     });
   }
