@@ -2,6 +2,7 @@
 // and back, as the game runs it (the main scene, the home page, the round
 // page and its dialogs): a new install's two tutorial rounds, a returning
 // player whose "again" finds too few cards, and a run in audit mode.
+#include <algorithm>
 #include <filesystem>
 
 #include "data/records/data_mgr.h"
@@ -200,9 +201,12 @@ TEST_F(RoundLoopTest, AnAuditModeRunPaysItsFixedRewardsWithoutTheTutorial) {
   if (tally.count(Constant::RewardType::RewardTypeCash)) {
     EXPECT_EQ(tally.at(Constant::RewardType::RewardTypeCash) % 100, 0);
   }
+  // Rows follow the order the rewards were first won (a dollar cell may
+  // come first), so look for the coin row among them.
   const std::vector<std::string> rows = RowTitles();
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows[0], Other::Utils::GoldValueTo3SplitStr(tally.at(Constant::RewardType::RewardTypeGold)));
+  const std::string goldRow = Other::Utils::GoldValueTo3SplitStr(tally.at(Constant::RewardType::RewardTypeGold));
+  EXPECT_NE(std::find(rows.begin(), rows.end(), goldRow), rows.end()) << goldRow;
 }
 
 }  // namespace
