@@ -39,7 +39,6 @@ const auto gProcessStart = std::chrono::steady_clock::now();
 double MsSinceStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gProcessStart).count();
 }
-LoopCounters gCounters;
 volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void OnStopSignal(int) { gStopSignal = 1; }
 
@@ -50,8 +49,6 @@ bool LimitReached(const Options& o, int64_t framesRun) {
   return false;
 }
 }  // namespace
-
-const LoopCounters& Counters() { return gCounters; }
 
 void SetUpEngine(const Options& o) {
   engine::Engine::Reset();
@@ -122,7 +119,7 @@ int Run(const Options& o) {
   else
     driver = std::make_unique<engine::RealTimeDriver>();
 
-  gCounters = {};
+  uint64_t framesDrawn = 0;
   int64_t framesRun = 0;
   while (true) {
     if (window) window->PumpEvents();
@@ -137,12 +134,11 @@ int Run(const Options& o) {
     if (script && !script->Pump()) break;
     engine::Engine::Step(driver->NextFrame());
     ++framesRun;
-    ++gCounters.framesRun;
     RunStats::FrameRun();
     // A frame in which nothing visible changed draws and presents nothing.
     if (window && window->Present()) {
       RunStats::FramePresented();
-      if (++gCounters.framesDrawn == 1) engine::Log::Info("bingo: first frame shown {:.0f} ms after start", MsSinceStart());
+      if (++framesDrawn == 1) engine::Log::Info("bingo: first frame shown {:.0f} ms after start", MsSinceStart());
     }
   }
 
@@ -152,7 +148,7 @@ int Run(const Options& o) {
   script.reset();
   window.reset();
   SDL_Quit();  // also ends SDL's session-bus link
-  engine::Log::Info("bingo: stopped after {} frames, {} drawn", framesRun, gCounters.framesDrawn);
+  engine::Log::Info("bingo: stopped after {} frames, {} drawn", framesRun, framesDrawn);
   return failed ? 1 : 0;
 }
 

@@ -15,13 +15,6 @@ void StartFirstScene();
 // The scene that runs until the game's own scenes exist.
 inline const std::string kPlaceholderScene = "Placeholder";
 
-// What the frame loop has done in this process, for measuring tools.
-struct LoopCounters {
-  uint64_t framesRun = 0;    // frames the game ran
-  uint64_t framesDrawn = 0;  // frames drawn and presented in the window
-};
-const LoopCounters& Counters();
-
 // The whole run: window or headless, real or virtual time, until the
 // window closes, the game quits, a limit is reached or the script ends.
 // Returns the process exit code.
