@@ -100,7 +100,7 @@ void RealDataMgr::SetSpecialPrizeId(int prizeId) {
     _saveData->specialPrizeId = prizeId;
 }
 
-int RealDataMgr::GetRandomPrizeId(bool isHighValue, bool isLowValue, bool isExceptDice) const {
+std::vector<int> RealDataMgr::CalcPrizeWeights(bool isHighValue, bool isLowValue, bool isExceptDice) const {
   const int n = AppSettings::RewardSettings::GetInstance().Count();
   std::vector<int> weights(static_cast<size_t>(n), 0);
   std::vector<float> progress(static_cast<size_t>(n), 0.0f);
@@ -109,9 +109,9 @@ int RealDataMgr::GetRandomPrizeId(bool isHighValue, bool isLowValue, bool isExce
     progress[i] = CalcRewardProgressWithNotObtained(p);
     const bool excluded = (isHighValue && p > 3) || (isLowValue && (p < 4 || p > 10)) ||
                           (isExceptDice && p == RealMgr::PrizeId_Ball);
-    if (!excluded) {
-      const AppSettings::RewardSetting* row = GetRewardConfigById(p);
-      if (!row) continue;
+    const AppSettings::RewardSetting* row = excluded ? nullptr : GetRewardConfigById(p);
+    if (row) {
+      // Each bound belongs to the higher band.
       if (p == _saveData->specialPrizeId && progress[i] < ProgressList[1])
         weights[i] = 500;
       else if (progress[i] >= ProgressList[3])
@@ -126,14 +126,23 @@ int RealDataMgr::GetRandomPrizeId(bool isHighValue, bool isLowValue, bool isExce
     RealUtil::Log(Tag, "prizeId=" + std::to_string(p), "progress=" + std::to_string(progress[i]),
                   "weight=" + std::to_string(weights[i]));
   }
+  if (std::all_of(weights.begin(), weights.end(), [](int w) { return w == 0; })) return weights;
+  if (Util::CommonUtil::isAuditModeOpen()) {
+    // Whatever the flags and the special prize.
+    for (int i = 0; i < n; ++i) {
+      const size_t k = static_cast<size_t>(i);
+      weights[k] = i == n - 1 ? 10 : (progress[k] < ProgressList[3] ? 1 : 0);
+    }
+    RealUtil::Log(Tag, "AuditMode:**real 权重固定");
+  }
+  return weights;
+}
+
+int RealDataMgr::GetRandomPrizeId(bool isHighValue, bool isLowValue, bool isExceptDice) const {
+  const std::vector<int> weights = CalcPrizeWeights(isHighValue, isLowValue, isExceptDice);
   if (std::all_of(weights.begin(), weights.end(), [](int w) { return w == 0; })) {
     RealUtil::Log(Tag, "All Weights == 0，result prizeId = Random");
     return RealMgr::PrizeId_Random;
-  }
-  if (Util::CommonUtil::isAuditModeOpen()) {
-    for (int i = 0; i < n; ++i)
-      weights[static_cast<size_t>(i)] = i == n - 1 ? 10 : (progress[static_cast<size_t>(i)] < ProgressList[3] ? 1 : 0);
-    RealUtil::Log(Tag, "AuditMode:**real 权重固定");
   }
   const int index = RealUtil::GetRandomWeightIndex(weights, "RealRewardWeight");
   const int result = index < 0 ? RealMgr::PrizeId_Random : index + 1;

@@ -29,6 +29,9 @@ class RealDataMgr : public RealModuleMgr {
   void SetSpecialPrizeId(int prizeId);
   // A prize id, or -1 (PrizeId_Random) when no prize has weight.
   int GetRandomPrizeId(bool isHighValue, bool isLowValue, bool isExceptDice) const;
+  // The draw weights of prizes 1..N that GetRandomPrizeId draws from (all 0:
+  // no prize can be drawn).
+  std::vector<int> CalcPrizeWeights(bool isHighValue, bool isLowValue, bool isExceptDice) const;
 
   // Whether the chips held reach the prize's needChip (whole hundredths:
   // 30 wins of 0.1 complete a prize of 3, 19.99 of 20 does not).

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "framework/fui/f_window.h"
@@ -31,9 +32,11 @@ class FUIMgr : public Singleton<FUIMgr> {
                       std::move(userData), std::move(closeCallback), std::move(openCallback));
     return static_cast<T*>(w);
   }
-  template <typename T>
-  T* OpenWindow(const std::string& packageName, const std::string& componentName, Action closeCallback) {
-    return OpenWindow<T>(packageName, componentName, std::any(), std::move(closeCallback));
+  // The form with a close callback alone.
+  template <typename T, typename F>
+    requires std::is_invocable_r_v<void, F>
+  T* OpenWindow(const std::string& packageName, const std::string& componentName, F&& closeCallback) {
+    return OpenWindow<T>(packageName, componentName, std::any(), Action(std::forward<F>(closeCallback)));
   }
 
   void CloseWindow(const std::string& windowName);
