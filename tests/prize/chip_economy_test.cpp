@@ -177,7 +177,8 @@ TEST_F(ChipEconomyTest, TheBallIsCompleteByItsShownCountAfterLongFloatSums) {
     bool complete;
   };
   const std::vector<Case> cases = {
-      {"17 x 1 + 30 x 0.1", FloatSum(17, 0.1f, 30), true},  // 19.9999993 in float
+      {"80 x 0.1, then 12 x 1", FloatSum(FloatSum(0, 0.1f, 80), 1, 12), true},  // 19.999994 in float
+      {"17 x 1 + 30 x 0.1", FloatSum(17, 0.1f, 30), true},
       {"17 x 1 + 300 x 0.01", FloatSum(17, 0.01f, 300), true},
       {"2000 x 0.01", FloatSum(0, 0.01f, 2000), true},
       {"200 x 0.1", FloatSum(0, 0.1f, 200), true},
@@ -201,6 +202,25 @@ TEST_F(ChipEconomyTest, TheBallIsCompleteByItsShownCountAfterLongFloatSums) {
       EXPECT_EQ(bingo->bingoCard, 5);
     }
   }
+}
+
+// A ball of 3 chips, as a table may set it: thirty wins of 0.1 sum to
+// 2.9999993 in float, shown as "3".
+TEST_F(ChipEconomyTest, ThirtyWinsOfATenthCompleteABallOfThree) {
+  std::string table =
+      "id\tcnName\tname\tneedChip\tweight0\tweight1\tweight2\tweight3\ticon\tchipIcon\ticonCount\n"
+      "int\tstring\tstring\tint\tint\tint\tint\tint\tstring\tstring\tint\n";
+  for (int id = 1; id <= 11; ++id)
+    table += std::to_string(id) + "\tx\tX\t" + (id == 11 ? "3" : "10") + "\t1\t1\t1\t1\tp\tc\t1\n";
+  AppSettings::RewardSettings::ReloadAllWithString(table);
+  save().rewardDatas[11] = FloatSum(0, 0.1f, 30);
+  ASSERT_LT(save().rewardDatas[11], 3.0f) << "the float sum falls short";
+  EXPECT_EQ(mgr().GetPrizeInfoById(11)->curProgressStr, "3/3");
+  EXPECT_TRUE(mgr().AllowRedeemPrize(11));
+  EXPECT_TRUE(mgr().OnClickRedeem(11));
+  EXPECT_EQ(save().rewardDatas[11], 0.0f) << "not -0.0000007";
+  save().rewardDatas[11] = FloatSum(0, 0.1f, 29);
+  EXPECT_FALSE(mgr().AllowRedeemPrize(11));
 }
 
 TEST_F(ChipEconomyTest, ARedemptionKeepsTheRestAndOnlyTheBallRedeems) {
