@@ -138,7 +138,7 @@ int RealUtil::GetRandomWeightIndex(const std::vector<int>& weights, const std::s
 }
 
 void RealUtil::PlayFGuiSound(const std::string& pkgName, const std::string& resName) {
-  if (!Util::SoundUtil::CheckSound()) return;
+  if (Util::SoundUtil::CheckSound()) return;  // true while the sound is off
   // A package's sounds are the clips under Audio/<package>/.
   const std::string path = "Audio/" + pkgName + "/" + resName;
   if (audio::ClipPtr clip = Tavel::SoundManager::Instance()->LoadAudioClip(path)) audio::Effects::Play(clip, 1.0f);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/records/data_mgr.h"
+#include "platform/audio/effects.h"
 #include "platform/engine/wall_clock.h"
 #include "prize/real_util.h"
 #include "prize_fixture.h"
@@ -113,6 +115,18 @@ TEST_F(RealUtilTest, TheModuleLogsItsArgumentsJoined) {
   TakeLog();
   RealUtil::Log("RealReward", "a", 1, static_cast<const char*>(nullptr), true);
   EXPECT_NE(TakeLog().find("RealReward: a, 1, null, True"), std::string::npos);
+}
+
+// The sound switch gates the package sounds as it gates every other sound.
+TEST_F(RealUtilTest, PackageSoundsPlayOnlyWhileTheSoundIsOn) {
+  Data::DataMgr::Instance().LoadConfigData();
+  Data::GameConfigData& config = *Data::DataMgr::Instance().GameConfigData;
+  for (bool on : {true, false}) {
+    config.isOpenSound = on;
+    const int before = audio::Effects::StartedCount();
+    Real::RealUtil::PlayFGuiSound("Game", "GameOver");
+    EXPECT_EQ(audio::Effects::StartedCount(), before + (on ? 1 : 0)) << "sound on: " << on;
+  }
 }
 
 }  // namespace
