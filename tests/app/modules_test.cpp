@@ -22,9 +22,7 @@ namespace {
 const std::set<std::string> kAwaitingTheirModule = {
     // the prize module
     "PrizeCheckInit", "PrizeOnSecondTick", "PrizeAddListener", "PrizeRemoveListener", "PrizeIsFunOpen",
-    "PrizeIsActivityStarted", "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow",
-    // the windows still to come, the rating prompt, test mode
-    "OpenSettingsWindow", "OpenGamInstructionsWindow", "OpenTestModeWindow", "ShowRate"};
+    "PrizeIsActivityStarted", "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow"};
 
 // The bare world with the packages the installed modules build from.
 class ModulesTest : public testsupport::BareGameTest {
