@@ -86,7 +86,7 @@ void GamInstructionsWindow::OnInit() {
   Center();
   SetModal(true);
   gui::Component* content = contentPane();
-  if (auto* close = content->GetChildAs<gui::Button>("closeBtn")) close->onClick().Add([this] { Hide(); });
+  if (auto* close = content->GetChildAs<gui::Button>("topBar/closeBtn")) close->onClick().Add([this] { Hide(); });
 
   const float notch = static_cast<float>(Sdk::SdkMgr::Instance().GetNotchScreen());
   if (gui::Object* topBar = content->GetChild("topBar")) topBar->SetHeight(topBar->height() + notch);
