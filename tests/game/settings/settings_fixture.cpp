@@ -18,6 +18,7 @@ namespace settingstest {
 void LinkSdk::Clear() {
   privacyPages = termsPages = emailPages = storePages = 0;
   statistics.clear();
+  logSwitch = true;
 }
 
 int LinkSdk::Count(const std::string& statistic) {

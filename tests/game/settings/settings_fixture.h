@@ -14,7 +14,10 @@ class LinkSdk : public Sdk::proxy::SdkDefaultProxy {
   static inline int privacyPages = 0, termsPages = 0, emailPages = 0, storePages = 0;
   // "event:ebk1:ebk2" of every statistic.
   static inline std::vector<std::string> statistics;
+  // The SDK's debug-log switch (the desktop's is on).
+  static inline bool logSwitch = true;
   bool IsUpdateUser() override { return false; }
+  bool GetLogSwitch() override { return logSwitch; }
   void Jump2PrivacyCenter() override { ++privacyPages; }
   void Jump2TermsUseCenter() override { ++termsPages; }
   void Jump2Email() override { ++emailPages; }
