@@ -4,6 +4,7 @@
 #include "game/rate/rate_util.h"
 #include "game/settings/settings_install.h"
 #include "game/task/task_value_generator.h"
+#include "prize/prize_install.h"
 #include "rewards/cashout/cashout_install.h"
 #include "rewards/iphone/iphone_install.h"
 #include "rewards/slot/slot_machine_install.h"
@@ -22,6 +23,9 @@ void InstallModules() {
   // The cash-out screen, coupons and the withdraw queue; the phone puzzle.
   UI::Cashout::Install();
   UI::Iphone::Install();
+  // The prize activity's logic: set-up, tick, switch, listeners, and the
+  // slot machine's show and hide for the lucky package.
+  Real::Install();
   // Sharing: the home page's entry and the SDK's sharing reports.
   AppSettings::Fission::Install();
   // The settings and instructions windows, the rating prompt, test mode.
