@@ -11,6 +11,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/list.h"
 #include "platform/ui/package.h"
+#include "prize/lucky_package_mgr.h"
+#include "prize/real_mgr.h"
 #include "rewards/logic/slot_reward_generator.h"
 
 namespace AppSettings::UI::Test {
@@ -93,6 +95,17 @@ void TestModeWindow::InitView() {
   for (const auto& [title, id] : items) {
     AddTestBtn(title, [id = id] { GameItemsGenerator::_testItemId = id; });
   }
+  AddTestBtn("real-package", [] {
+    if (Real::LuckyPackageMgr* lucky = Real::RealMgr::Instance().LuckyPackageMgr) {
+      lucky->SetLuckyPackageShow_test();
+    } else {
+      engine::Log::Error("TestModeWindow: the prize module has no lucky package manager");
+    }
+  });
+  for (const auto& [title, per] : {std::pair{"real-99", 0.99f}, std::pair{"real-90", 0.9f}, std::pair{"real-0", 0.0f}}) {
+    AddTestBtn(title, [per = per] { Real::RealMgr::Instance().SetAllPrizePercent_test(per); });
+  }
+  AddTestBtn("real-prize", [] { Real::RealMgr::Instance().SetBallPrizeCount10_test(); });
 }
 
 void TestModeWindow::AddTestBtn(const std::string& title, std::function<void()> action) {

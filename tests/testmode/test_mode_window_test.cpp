@@ -15,6 +15,9 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/list.h"
 #include "platform/ui/test_driver.h"
+#include "prize/real_data_mgr.h"
+#include "prize/data/reward_save_data.h"
+#include "prize/real_mgr.h"
 #include "rewards/logic/slot_reward_generator.h"
 #include "support/event_log.h"
 #include "testmode/test_mode_window.h"
@@ -32,7 +35,8 @@ std::vector<std::string> ExpectedTitles() {
                                 "+amazon99", "+allIphone", "showSlot",    "passGame"};
   for (int n = 1; n <= 75; ++n) t.push_back("ball " + std::to_string(n));
   for (const char* s : {"slot-none", "slot-gold", "slot-cash", "slot-amz", "slot-iphone", "slot-bingo", "slot-db",
-                        "slot-ds", "tripleItem", "addGoldItem", "anyDaubItem", "normal-item"})
+                        "slot-ds", "tripleItem", "addGoldItem", "anyDaubItem", "normal-item", "real-package",
+                        "real-99", "real-90", "real-0", "real-prize"})
     t.push_back(s);
   return t;
 }
@@ -192,6 +196,31 @@ TEST_F(TestModeWindowTest, EachSlotAndItemButtonForcesItsOutcome) {
     Press(title);
     EXPECT_EQ(UI::Game::GameItemsGenerator::_testItemId, id) << title;
   }
+}
+
+TEST_F(TestModeWindowTest, ThePrizeButtonsSetThePrizeRecord) {
+  StartRound();
+  Real::RealMgr& real = Real::RealMgr::Instance();
+  Real::data::RewardSaveData* save = real.SaveData();
+  ASSERT_NE(save, nullptr) << "the prize module was set up with the main scene";
+  ASSERT_NE(real.DataMgr, nullptr);
+
+  save->luckyPackageCd = 500;
+  Press("real-package");
+  EXPECT_EQ(save->luckyPackageCd, 0) << "the lucky package is due now";
+
+  for (const auto& [title, per] : {std::pair{"real-99", 0.99f}, std::pair{"real-90", 0.9f}}) {
+    Press(title);
+    for (int id = 1; id <= Real::RealMgr::PrizeId_Ball; ++id) {
+      EXPECT_FLOAT_EQ(real.DataMgr->GetCurPrizeCount(id), static_cast<float>(real.DataMgr->GetTargetPrizeCount(id)) * per)
+          << title << " prize " << id;
+    }
+  }
+  Press("real-0");
+  for (int id = 1; id <= Real::RealMgr::PrizeId_Ball; ++id) EXPECT_FLOAT_EQ(real.DataMgr->GetCurPrizeCount(id), 0) << id;
+  Press("real-prize");
+  EXPECT_FLOAT_EQ(real.DataMgr->GetCurPrizeCount(Real::RealMgr::PrizeId_Ball), 100);
+  EXPECT_FLOAT_EQ(real.DataMgr->GetCurPrizeCount(1), 0) << "only the ball prize";
 }
 
 TEST_F(TestModeWindowTest, ShowSlotOpensTheSlotMachineOnTheRound) {

@@ -10,6 +10,7 @@
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
+#include "prize/prize_install.h"
 #include "sdk/sdk_mgr.h"
 #include "support/screenshot.h"
 
@@ -28,6 +29,12 @@ int LinkSdk::Count(const std::string& statistic) {
 void WindowsTest::SetUp() {
   MainSceneTest::SetUp();
   LinkSdk::Clear();
+}
+
+void WindowsTest::TearDown() {
+  MainSceneTest::TearDown();
+  // The installed prize module goes with the run, not with the process.
+  Real::ResetForTests();
 }
 
 void WindowsTest::StartWith(bool onDevice) {

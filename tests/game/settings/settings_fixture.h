@@ -35,6 +35,7 @@ class LinkSdk : public Sdk::proxy::SdkDefaultProxy {
 class WindowsTest : public maintest::MainSceneTest {
  protected:
   void SetUp() override;
+  void TearDown() override;
   // The SDK is a LinkSdk, on the device (Android) or off it, and every
   // module is installed; then the main scene starts.
   void StartWith(bool onDevice = false);
