@@ -25,6 +25,13 @@ constexpr int kOff = 1;
 
 gui::Controller* SwitchOf(gui::Component* sw) { return sw ? sw->GetController(kSwitch) : nullptr; }
 
+// A switch that shows off turns on, any other turns off; true when on.
+bool Flip(gui::Controller* sw) {
+  const bool on = sw->selectedIndex() != kOn;
+  sw->SetSelectedIndex(on ? kOn : kOff);
+  return on;
+}
+
 void ShowSwitch(gui::Component* sw, bool on) {
   if (gui::Controller* c = SwitchOf(sw)) c->SetSelectedIndex(on ? kOn : kOff);
 }
@@ -93,15 +100,12 @@ void SettingsWindow::SoundSwitchClick() {
     return;
   }
   _gameConfig->isClickSoundSwitch = true;
-  if (sw->selectedIndex() != kOn) {
-    sw->SetSelectedIndex(kOn);
-    _gameConfig->isOpenSound = true;
-    gui::Config::SetClickSoundEnabled(true);
+  const bool on = Flip(sw);
+  _gameConfig->isOpenSound = on;
+  gui::Config::SetClickSoundEnabled(on);
+  if (on) {
     Util::SoundUtil::MainBGM(1);
   } else {
-    sw->SetSelectedIndex(kOff);
-    _gameConfig->isOpenSound = false;
-    gui::Config::SetClickSoundEnabled(false);
     Util::SoundUtil::StopMainBGM();
   }
   _gameConfig->Save();
@@ -115,13 +119,7 @@ void SettingsWindow::VibrateSwitchClick() {
     return;
   }
   _gameConfig->isClickVibrateSwitch = true;
-  if (sw->selectedIndex() != kOn) {
-    sw->SetSelectedIndex(kOn);
-    _gameConfig->isOpenVibrate = true;
-  } else {
-    sw->SetSelectedIndex(kOff);
-    _gameConfig->isOpenVibrate = false;
-  }
+  _gameConfig->isOpenVibrate = Flip(sw);
   _gameConfig->Save();
 }
 
