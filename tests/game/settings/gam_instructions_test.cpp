@@ -31,6 +31,8 @@ class GamInstructionsTest : public WindowsTest {
   static float RestFor(const gui::Component* section) {
     return std::min(section->y(), Scroll()->maxScrollY());
   }
+  // The prize activity's switch as the page reads it (after the modules
+  // are installed).
   void PrizeActivity(bool on) {
     UI::Game::Imports().PrizeIsFunOpen.Install([on] { return on; });
   }
@@ -55,8 +57,8 @@ TEST_F(GamInstructionsTest, TheHomePagesHelpOpensTheGeneralRulesAtTheTop) {
 }
 
 TEST_F(GamInstructionsTest, EachSectionIsScrolledToWithAnAnimation) {
-  PrizeActivity(true);
   StartWith();
+  PrizeActivity(true);
   for (RuleIndex index : {RuleIndex::GAME_SLOT, RuleIndex::REAL_LUCKY, RuleIndex::REAL_BUBBLE, RuleIndex::REAL_SPIN,
                           RuleIndex::GAME_COMMON}) {
     SCOPED_TRACE(static_cast<int>(index));
@@ -85,8 +87,8 @@ TEST_F(GamInstructionsTest, EachSectionIsScrolledToWithAnAnimation) {
 }
 
 TEST_F(GamInstructionsTest, WithThePrizeActivityOffAPrizeSectionLeavesThePageAtTheTop) {
-  PrizeActivity(false);
   StartWith();
+  PrizeActivity(false);
   UI::Game::Imports().OpenGamInstructionsWindow(RuleIndex::REAL_SPIN);
   ASSERT_NE(Page(), nullptr);
   Run(1.5);
@@ -97,8 +99,8 @@ TEST_F(GamInstructionsTest, WithThePrizeActivityOffAPrizeSectionLeavesThePageAtT
 }
 
 TEST_F(GamInstructionsTest, ThePrizeSectionsShowTheElevenPrizesWithTheirOdds) {
-  PrizeActivity(true);
   StartWith();
+  PrizeActivity(true);
   UI::Game::Imports().OpenGamInstructionsWindow(RuleIndex::REAL_LUCKY);
   Run(1.5);
   struct Section {
