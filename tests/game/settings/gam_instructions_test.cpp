@@ -1,6 +1,7 @@
 // The instructions page: opened from the home page at the general rules,
 // scrolled (animated) to the section each opener asks for, with the prize
 // games' odds while the prize activity is on.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/text_field.h"
+#include "prize/real_mgr.h"
 
 namespace settingstest {
 namespace {
@@ -40,6 +42,7 @@ class GamInstructionsTest : public WindowsTest {
 
 TEST_F(GamInstructionsTest, TheHomePagesHelpOpensTheGeneralRulesAtTheTop) {
   StartWith();
+  PrizeActivity(false);
   ASSERT_TRUE(Click("main/home/help_btn"));
   Run(0.5);
   ASSERT_TRUE(WindowShown(kPage));
@@ -140,6 +143,28 @@ TEST_F(GamInstructionsTest, ThePrizeSectionsShowTheElevenPrizesWithTheirOdds) {
     auto* section = dynamic_cast<gui::Component*>(rows->parent());
     EXPECT_GE(section->height(), rows->y() + rows->height());
   }
+}
+
+TEST_F(GamInstructionsTest, WithThePrizeModulesSwitchOnThePrizesAreNamedAsTheModuleNamesThem) {
+  StartWith();
+  // The desktop SDK's fixed prize content turns the activity on.
+  ASSERT_TRUE(clock_.RunUntil([] { return UI::Game::Imports().PrizeIsFunOpen(); }, 5));
+  ASSERT_TRUE(Click("main/home/help_btn"));
+  Run(0.5);
+  ASSERT_NE(Page(), nullptr);
+  ASSERT_EQ(Page()->sections().size(), 5u);
+  const auto& prizes = Real::RealMgr::Instance().GetPrizeInfos();
+  auto* rows = dynamic_cast<gui::List*>(
+      gui::TestDriver::Find(std::string(kPage) + "/list/holder/ruleList/Rule_LuckySpin/list"));
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->numChildren(), 11);
+  for (int i = 0; i < 11; ++i) {
+    ASSERT_EQ(prizes.count(i + 1), 1u) << i + 1;
+    std::string name = prizes.at(i + 1)->name;
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    EXPECT_EQ(rows->GetChildAt(i)->asComponent()->GetChild("title1")->text(), name) << i + 1;
+  }
+  Shot("instructions_prize_on");
 }
 
 TEST(GamInstructionsFormat, PercentsKeepAtMostThreeDecimalsAndNoTrailingZeros) {
