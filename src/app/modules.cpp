@@ -1,12 +1,15 @@
 #include "app/modules.h"
 
 #include "game/home/home_page.h"
+#include "game/rate/rate_util.h"
+#include "game/settings/settings_install.h"
 #include "game/task/task_value_generator.h"
 #include "prize/prize_install.h"
 #include "rewards/cashout/cashout_install.h"
 #include "rewards/iphone/iphone_install.h"
 #include "rewards/slot/slot_machine_install.h"
 #include "sharing/fission_install.h"
+#include "testmode/test_mode_install.h"
 
 namespace app {
 
@@ -25,6 +28,10 @@ void InstallModules() {
   Real::Install();
   // Sharing: the home page's entry and the SDK's sharing reports.
   AppSettings::Fission::Install();
+  // The settings and instructions windows, the rating prompt, test mode.
+  UI::Game::Window::InstallSettings();
+  Util::RateUtil::Install();
+  AppSettings::UI::Test::Install();
 }
 
 }  // namespace app

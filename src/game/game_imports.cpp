@@ -37,6 +37,8 @@ void LogNoSharing(const char* call) { Sdk::DebugUtils::Log("Sharing is not insta
 
 void LogOpen(const char* window) { Sdk::DebugUtils::Log("{} stand-in: not built yet", window); }
 
+void LogNotInstalled(const char* window) { Sdk::DebugUtils::Log("{} is not installed", window); }
+
 }  // namespace
 
 GameImports::GameImports()
@@ -69,18 +71,15 @@ GameImports::GameImports()
       PrizeOnSlotHide(entries, "PrizeOnSlotHide", [] {}),
       OpenWithdrawWindow(entries, "OpenWithdrawWindow", [] { LogOpen("WithdrawWindow"); }),
       OpenPhonePuzzleWindow(entries, "OpenPhonePuzzleWindow", [] { Sdk::DebugUtils::Log("HomePage: the phone puzzle is not installed"); }),
-      OpenSettingsWindow(entries, "OpenSettingsWindow", [] { LogOpen("SettingsWindow"); }),
+      OpenSettingsWindow(entries, "OpenSettingsWindow", [] { LogNotInstalled("SettingsWindow"); }),
       OpenGamInstructionsWindow(entries, "OpenGamInstructionsWindow",
                                 [](Window::RuleIndex ruleIndex) {
-                                  Sdk::DebugUtils::Log("GamInstructionsWindow stand-in: not built yet (section {})",
+                                  Sdk::DebugUtils::Log("GamInstructionsWindow is not installed (section {})",
                                                        static_cast<int>(ruleIndex));
                                 }),
-      OpenTestModeWindow(entries, "OpenTestModeWindow",
-                         [] { Sdk::DebugUtils::Log("GamePage: test mode window not available"); }),
+      OpenTestModeWindow(entries, "OpenTestModeWindow", [] { LogNotInstalled("TestModeWindow"); }),
       ShowRate(entries, "ShowRate",
-               [](const std::string& where) {
-                 Sdk::DebugUtils::Log("RateUtil stand-in: ShowRate({}) - rating prompt not built yet", where);
-               }),
+               [](const std::string& where) { Sdk::DebugUtils::Log("RateUtil is not installed: ShowRate({})", where); }),
       FissionCheckInit(entries, "FissionCheckInit", [] { LogNoSharing("CheckInit"); }),
       FissionStartShareScene(entries, "FissionStartShareScene", [] { LogNoSharing("StartShareScene"); }),
       FissionAddRewardEffect(entries, "FissionAddRewardEffect",

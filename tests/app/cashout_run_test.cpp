@@ -5,19 +5,14 @@
 // balances are taken exactly once.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "data/records/data_mgr.h"
 #include "platform/engine/log.h"
 #include "rewards/cashout/logic/withdraw_constant.h"
 #include "sdk/sdk_mgr.h"
+#include "support/game/binary_run.h"
 #include "support/game/game_world.h"
 #include "support/temp_data_dir.h"
 
@@ -30,53 +25,8 @@ constexpr int64_t kStartDollars = 420 * kDollar;
 constexpr int32_t kStartCoupons = 480;
 constexpr const char* kAddress = "lucky_player-7@mail-box.com";
 
-struct GameRun {
-  int status = -1;
-  std::string out;
-};
-
-// The game binary on a script, headless on the virtual clock, with the
-// desktop's A/B content (earning, coupons and queue on).
-GameRun RunGame(const fs::path& dir, const std::string& name, const std::string& script) {
-  {
-    std::ofstream file(dir / (name + ".txt"));
-    file << script;
-  }
-  const std::string command = "cd '" + dir.string() + "' && SDL_AUDIODRIVER=dummy '" BINGO_BINARY_DIR "/bingo' " +
-                              "--headless --virtual-time --seed 5 --data-dir data --ab-file '" BINGO_SOURCE_DIR
-                              "/assets/ab/desktop.json' --script " + name + ".txt 2>&1";
-  GameRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
-
-// The lines the script printed for one command: what follows "] command\n"
-// up to the next echoed command.
-std::string Answer(const std::string& out, const std::string& command) {
-  const std::string echo = "] " + command + "\n";
-  const size_t at = out.find(echo);
-  if (at == std::string::npos) return "<not run>";
-  const size_t from = at + echo.size();
-  size_t to = out.find("\n[", from);
-  std::string answer = out.substr(from, to == std::string::npos ? std::string::npos : to - from + 1);
-  // Log lines may come in between; keep the command's own.
-  std::string kept;
-  size_t start = 0;
-  while (start < answer.size()) {
-    size_t end = answer.find('\n', start);
-    if (end == std::string::npos) end = answer.size();
-    const std::string line = answer.substr(start, end - start);
-    if (!line.empty() && line.rfind("20", 0) != 0) kept += line + "\n";
-    start = end + 1;
-  }
-  return kept;
-}
+using testsupport::Answer;
+using testsupport::RunBinary;
 
 class CashoutRunTest : public ::testing::Test {
  protected:
@@ -120,7 +70,7 @@ TEST_F(CashoutRunTest, CashWithdrawInOneRunIsListedAndPaidOnceInTheNext) {
   ASSERT_LE(price, kStartDollars);
   ASSERT_LE(static_cast<int32_t>(dollarMax), kStartCoupons);
 
-  const GameRun first = RunGame(dir_, "withdraw",
+  const testsupport::BinaryRun first = RunBinary(dir_, "withdraw",
                             "wait 4\n"
                             "click cash_icon\n"
                             "wait 1\n"
@@ -149,7 +99,7 @@ TEST_F(CashoutRunTest, CashWithdrawInOneRunIsListedAndPaidOnceInTheNext) {
 
   // A new process on the same data folder: the record list holds the one
   // request, and opening the screen again takes nothing.
-  const GameRun second = RunGame(dir_, "records",
+  const testsupport::BinaryRun second = RunBinary(dir_, "records",
                              "wait 4\n"
                              "click cash_icon\n"
                              "wait 1\n"

@@ -21,9 +21,7 @@ namespace {
 // in. A module that lands fills its entries and leaves this list.
 const std::set<std::string> kAwaitingTheirModule = {
     // the prize windows
-    "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow",
-    // the windows still to come, the rating prompt, test mode
-    "OpenSettingsWindow", "OpenGamInstructionsWindow", "OpenTestModeWindow", "ShowRate"};
+    "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow"};
 
 // The bare world with the packages the installed modules build from.
 class ModulesTest : public testsupport::BareGameTest {

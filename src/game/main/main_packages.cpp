@@ -7,6 +7,7 @@
 #include "game/home/home_page.h"
 #include "game/main/game_script.h"
 #include "game/main/header_nav_bar.h"
+#include "game/rate/star_com.h"
 #include "game/round/round_bindings.h"
 #include "game/task/task_item.h"
 #include "game/task/task_status_btn.h"
@@ -45,8 +46,9 @@ void GameScript::RegisterPackages() {
   // 7: "ui://withdraw/withdrawDetailItem", "ui://withdraw/withdrawDetailCom",
   // "ui://withdraw/noFitItem", "ui://withdraw/withdrawLimit" with cash-out.
   AddPackage("withdraw");
-  // 8: "ui://rate/starCom" with the rating prompt.
+  // 8
   AddPackage("rate");
+  Bind<UI::Rate::StarCom>(UI::Rate::StarCom::kURL);
   // 9: "ui://random/randomItem", "ui://random/randomRow",
   // "ui://random/randomRewardsWindow", "ui://random/randomWindowWrapper"
   // with the multiplier spin.

@@ -12,12 +12,14 @@
 
 #include "app/script_runner.h"
 #include "game/main/game_script.h"
-#include "game/monkey/game_run.h"
+#include "support/game/game_run.h"
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
 #include "game/round/game_page.h"
 
 namespace monkey {
+
+using testsupport::GameRun;
 namespace {
 
 // One second of taps for `seconds` seconds, then a long wait.

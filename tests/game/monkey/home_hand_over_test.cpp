@@ -8,12 +8,14 @@
 #include "game/home/home_page.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/game_script.h"
-#include "game/monkey/game_run.h"
+#include "support/game/game_run.h"
 #include "game/round/game_page.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/transition.h"
 
 namespace monkey {
+
+using testsupport::GameRun;
 namespace {
 
 using UI::Main::GameScript;
@@ -53,6 +55,10 @@ TEST(HomeHandOverTest, BackHomeThePageTakesTapsAgain) {
   ASSERT_TRUE(run.RunUntil([&] { return main->gamePage() != nullptr; }, 5));
   main->gamePage()->ExitGame(0, 0, false);
   ASSERT_TRUE(run.RunUntil([&] { return main->page() == GameScript::kHomePage && !main->gamePage(); }, 5));
+  run.Advance(1);
+  // The first round left for home asks for a rating; the player says no.
+  ASSERT_NE(gui::TestDriver::Find("rateWindow/close"), nullptr);
+  ASSERT_TRUE(gui::TestDriver::Click("rateWindow/close"));
   run.Advance(1);
   EXPECT_TRUE(main->homePage()->touchable());
   EXPECT_TRUE(gui::TestDriver::Click("main/home/card_count"));

@@ -14,7 +14,7 @@
 #include "game/logic/game_items_generator.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/game_script.h"
-#include "game/monkey/game_run.h"
+#include "support/game/game_run.h"
 #include "game/monkey/monkey.h"
 #include "game/monkey/round_watch.h"
 #include "game/round/game_page.h"
@@ -24,6 +24,8 @@
 #include "rewards/logic/slot_reward_generator.h"
 
 namespace monkey {
+
+using testsupport::GameRun;
 namespace {
 
 using UI::Main::GameScript;
@@ -68,9 +70,10 @@ bool Steer(Monkey& monkey, int grids) {
     return false;
   }
   // A player who opened a screen beside the round (the cash-out screen,
-  // the phone puzzle) closes it again: those hold the draw while they show.
+  // the phone puzzle, the settings, rules, help, rating and test windows)
+  // closes it again: those hold the draw while they show.
   if (gui::Window* top = root->TopWindow(); top && top->name() != "gameOver") {
-    for (const char* close : {"close_btn", "back", "close_button"}) {
+    for (const char* close : {"close_btn", "back", "close_button", "close", "closeBtn", "base_dialog/dialog_close"}) {
       const std::string path = top->name() + "/" + close;
       if (Shown(path)) return monkey.TapObject(gui::TestDriver::Find(path));
     }

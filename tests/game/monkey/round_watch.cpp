@@ -4,13 +4,15 @@
 
 #include "game/logic/guide_stage.h"
 #include "game/main/game_script.h"
-#include "game/monkey/game_run.h"
+#include "support/game/game_run.h"
 #include "game/round/game_page.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
 
 namespace monkey {
+
+using testsupport::GameRun;
 
 namespace {
 bool GameOverShown() {

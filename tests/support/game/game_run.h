@@ -15,7 +15,7 @@ namespace UI::Main {
 class GameScript;
 }
 
-namespace monkey {
+namespace testsupport {
 
 class GameRun {
  public:
@@ -47,4 +47,4 @@ class GameRun {
   bool captureLog_ = false;
 };
 
-}  // namespace monkey
+}  // namespace testsupport

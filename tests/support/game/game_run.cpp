@@ -1,4 +1,4 @@
-#include "game/monkey/game_run.h"
+#include "support/game/game_run.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +22,7 @@
 #include "rewards/logic/slot_reward_generator.h"
 #include "support/game/game_world.h"
 
-namespace monkey {
+namespace testsupport {
 
 namespace {
 const std::filesystem::path kSource = BINGO_SOURCE_DIR;
@@ -84,4 +84,4 @@ UI::Main::GameScript* GameRun::script() {
 
 std::string GameRun::log() { return engine::Log::Captured(); }
 
-}  // namespace monkey
+}  // namespace testsupport

@@ -1,0 +1,175 @@
+// The settings window from the top bar: its switches take effect and are
+// stored at once, its links leave through the SDK, its cash-out entry and
+// the bingo-pattern rules.
+#include <string>
+
+#include "data/records/data_mgr.h"
+#include "game/settings/settings_fixture.h"
+#include "game/util/vibrate_util.h"
+#include "platform/audio/haptics.h"
+#include "platform/audio/music.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/config.h"
+#include "platform/ui/test_driver.h"
+#include "platform/ui/window.h"
+#include "sdk/proxy/sdk_default_proxy.h"
+
+namespace settingstest {
+namespace {
+
+constexpr const char* kWindow = "settingsWindow";
+
+std::string Path(const std::string& child) { return std::string(kWindow) + "/" + child; }
+
+// The settings record as stored now.
+std::string StoredConfig() {
+  return prefs::PlayerPrefs::GetString("PlayerPrefs_Persist_Data_GameConfigData", "");
+}
+
+class SettingsWindowTest : public WindowsTest {
+ protected:
+  void OpenSettings() {
+    ASSERT_TRUE(Click("setting_icon"));
+    Run(0.5);
+    ASSERT_TRUE(WindowShown(kWindow));
+  }
+};
+
+TEST_F(SettingsWindowTest, TheTopBarOpensItWithTheStoredSwitchesAndTheCashOutEntry) {
+  StartWith();
+  OpenSettings();
+  EXPECT_EQ(LinkSdk::Count("c_index:setting:"), 1);
+  EXPECT_EQ(Page(kWindow, "withdrawStatus"), 0) << "earning is on off the device";
+  EXPECT_TRUE(Find(Path("withdraw"))->IsShownInHierarchy());
+  EXPECT_EQ(Page(Path("sound/sound_switch"), "switch"), 0);
+  EXPECT_EQ(Page(Path("vibrations/vibrate_switch"), "switch"), 0);
+  Shot("settings");
+  ASSERT_TRUE(Click(Path("close")));
+  Run(0.5);
+  EXPECT_FALSE(WindowShown(kWindow));
+}
+
+TEST_F(SettingsWindowTest, WithEarningOffTheCashOutEntryIsHidden) {
+  StartWith(/*onDevice=*/true);  // no "fun_eid" content: earning off
+  OpenSettings();
+  EXPECT_EQ(Page(kWindow, "withdrawStatus"), 1);
+  EXPECT_FALSE(Find(Path("withdraw"))->IsShownInHierarchy());
+  // The rows below close the gap and the panel keeps to them.
+  EXPECT_FLOAT_EQ(Find(Path("playInsBtn"))->y(), Find(Path("withdraw"))->y());
+  auto* window = dynamic_cast<gui::Window*>(Find(kWindow));
+  ASSERT_NE(window, nullptr);
+  EXPECT_FLOAT_EQ(Find(Path("bg"))->height(), window->contentPane()->height());
+  EXPECT_LT(window->contentPane()->height(), 800) << "one row less";
+  Shot("settings_earning_off");
+}
+
+TEST_F(SettingsWindowTest, SoundOffStopsTheMusicAndTheClicksAndIsStoredAtOnce) {
+  StartWith();
+  ASSERT_TRUE(audio::Music::IsPlaying()) << "the main scene's music";
+  OpenSettings();
+  ASSERT_TRUE(Click(Path("sound")));
+  EXPECT_EQ(Page(Path("sound/sound_switch"), "switch"), 1);
+  EXPECT_FALSE(audio::Music::IsPlaying());
+  EXPECT_FALSE(gui::Config::clickSoundEnabled()) << "the toolkit's own sounds";
+  const Data::GameConfigData& config = *Data::DataMgr::Instance().GameConfigData;
+  EXPECT_FALSE(config.isOpenSound);
+  EXPECT_TRUE(config.isClickSoundSwitch);
+  EXPECT_NE(StoredConfig().find("\"isOpenSound\":false"), std::string::npos) << StoredConfig();
+  EXPECT_NE(StoredConfig().find("\"isClickSoundSwitch\":true"), std::string::npos) << StoredConfig();
+  Shot("settings_sound_off");
+
+  ASSERT_TRUE(Click(Path("sound")));
+  EXPECT_EQ(Page(Path("sound/sound_switch"), "switch"), 0);
+  EXPECT_TRUE(audio::Music::IsPlaying()) << "on again: the music is back";
+  EXPECT_FLOAT_EQ(audio::Music::volume(), 1.0f);
+  EXPECT_TRUE(gui::Config::clickSoundEnabled());
+  EXPECT_NE(StoredConfig().find("\"isOpenSound\":true"), std::string::npos) << StoredConfig();
+}
+
+TEST_F(SettingsWindowTest, VibrationOffDropsEveryHapticAndIsStoredAtOnce) {
+  StartWith();
+  OpenSettings();
+  ASSERT_TRUE(Click(Path("vibrations")));
+  EXPECT_EQ(Page(Path("vibrations/vibrate_switch"), "switch"), 1);
+  EXPECT_NE(StoredConfig().find("\"isOpenVibrate\":false"), std::string::npos) << StoredConfig();
+  EXPECT_NE(StoredConfig().find("\"isClickVibrateSwitch\":true"), std::string::npos) << StoredConfig();
+  const int before = audio::Haptics::RequestCount();
+  Util::VibrateUtil::VibrateHeavy();
+  Util::VibrateUtil::VibrateLight();
+  EXPECT_EQ(audio::Haptics::RequestCount(), before);
+
+  ASSERT_TRUE(Click(Path("vibrations")));
+  EXPECT_EQ(Page(Path("vibrations/vibrate_switch"), "switch"), 0);
+  Util::VibrateUtil::VibrateHeavy();
+  EXPECT_EQ(audio::Haptics::RequestCount(), before + 1);
+  EXPECT_NE(StoredConfig().find("\"isOpenVibrate\":true"), std::string::npos) << StoredConfig();
+}
+
+TEST_F(SettingsWindowTest, TheSwitchesOpenAsStoredInTheNextRun) {
+  StartWith();
+  OpenSettings();
+  ASSERT_TRUE(Click(Path("sound")));
+  ASSERT_TRUE(Click(Path("vibrations")));
+  Restart();
+  StartWith();
+  EXPECT_FALSE(audio::Music::IsPlaying()) << "a silent player's next run starts silent";
+  EXPECT_FALSE(gui::Config::clickSoundEnabled());
+  OpenSettings();
+  EXPECT_EQ(Page(Path("sound/sound_switch"), "switch"), 1);
+  EXPECT_EQ(Page(Path("vibrations/vibrate_switch"), "switch"), 1);
+}
+
+TEST_F(SettingsWindowTest, TheLinksLeaveThroughTheSdkAndTheSettingsStay) {
+  StartWith();
+  OpenSettings();
+  struct Case {
+    const char* row;
+    const int* counter;
+  };
+  for (const Case& c : {Case{"privacy", &LinkSdk::privacyPages}, Case{"teams_of_use", &LinkSdk::termsPages},
+                        Case{"contact_us", &LinkSdk::emailPages}}) {
+    const int pages = LinkSdk::Pages();
+    ASSERT_TRUE(Click(Path(c.row)));
+    Run(0.2);
+    EXPECT_EQ(*c.counter, 1) << c.row;
+    EXPECT_EQ(LinkSdk::Pages(), pages + 1) << c.row << " opens that page only";
+    EXPECT_TRUE(WindowShown(kWindow)) << c.row;
+  }
+  EXPECT_EQ(LinkSdk::storePages, 0);
+}
+
+TEST_F(SettingsWindowTest, TheCashOutEntryOpensTheScreenOverTheSettings) {
+  StartWith();
+  OpenSettings();
+  ASSERT_TRUE(Click(Path("withdraw")));
+  Run(0.5);
+  EXPECT_TRUE(WindowShown("withdraw"));
+  EXPECT_TRUE(WindowShown(kWindow));
+}
+
+TEST_F(SettingsWindowTest, TheRulesEntryShowsTheBingoPatternsInstead) {
+  StartWith();
+  OpenSettings();
+  ASSERT_TRUE(Click(Path("playInsBtn")));
+  Run(0.5);
+  EXPECT_FALSE(WindowShown(kWindow));
+  ASSERT_TRUE(WindowShown("playRuleWindow"));
+  EXPECT_EQ(LinkSdk::Count("c_index:intro:"), 1);
+  EXPECT_EQ(Page("playRuleWindow/base_dialog/dialog_top", "text"), 2) << "the bingo patterns title";
+  EXPECT_EQ(Page("playRuleWindow/base_dialog/dialog_button", "text"), 2) << "the OK caption";
+  Shot("play_rules");
+  ASSERT_TRUE(Click("playRuleWindow/base_dialog/dialog_button"));
+  Run(0.5);
+  EXPECT_FALSE(WindowShown("playRuleWindow"));
+
+  // The close button answers the same way.
+  OpenSettings();
+  ASSERT_TRUE(Click(Path("playInsBtn")));
+  Run(0.5);
+  ASSERT_TRUE(Click("playRuleWindow/base_dialog/dialog_close"));
+  Run(0.5);
+  EXPECT_FALSE(WindowShown("playRuleWindow"));
+}
+
+}  // namespace
+}  // namespace settingstest
