@@ -1,6 +1,6 @@
 #pragma once
 // Operations of the bundle manager, each awaited by a routine:
-//   co_await engine::WaitUntil([op] { return !op->MoveNext(); });
+//   while (op->MoveNext()) co_await engine::NextFrame();
 // The manager calls Update() each frame while it returns true (work
 // remains); IsDone() says when the result can be taken.
 #include <memory>

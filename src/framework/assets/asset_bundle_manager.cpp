@@ -203,6 +203,8 @@ std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadSceneAsync(con
 void AssetBundleManager::LoadAssetBundleAsync(const std::string& name) {
   if (!m_AssetBundleManifest) {
     engine::Log::Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Init()");
+    // The operation waiting on it ends with this instead of waiting forever.
+    m_DownloadingErrors[name] = "no manifest";
     return;
   }
   LoadAssetBundleInternalAsync(name);

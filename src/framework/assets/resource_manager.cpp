@@ -59,7 +59,7 @@ engine::Routine ResourceManager::LoadAssetRoutine(std::string name, TypeCheck ch
                                                   std::function<void(std::shared_ptr<bundles::Asset>)> done) {
   AssetBundleManager* abm = AssetBundleManager::Instance();
   std::shared_ptr<AssetBundleLoadAssetOperation> op = abm->LoadAssetAsync(BundleOf(name), name);
-  co_await engine::WaitUntil([op] { return !op->MoveNext(); });
+  while (op->MoveNext()) co_await engine::NextFrame();
   std::shared_ptr<bundles::Asset> asset = op->GetAsset();
   if (!asset || !check(asset.get())) {
     engine::Log::Error("ResourceManager: cannot load " + name + " from " + BundleOf(name));
