@@ -6,26 +6,27 @@
 
 namespace Tavel {
 
+namespace {
+// The operations' common wait: the bundle once it and its dependencies are
+// loaded; null while they load, or when one failed (error then set).
+LoadedAssetBundle* ReadyBundle(const std::string& bundleName, std::string& error) {
+  return AssetBundleManager::Instance()->GetLoadedAssetBundle(bundleName, &error);
+}
+}  // namespace
+
 AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(std::string bundleName, std::string assetName)
     : m_AssetBundleName(std::move(bundleName)), m_AssetName(std::move(assetName)) {}
 
 bool AssetBundleLoadAssetOperationFull::Update() {
-  if (m_RequestStarted) return false;
-  std::string error;
-  LoadedAssetBundle* bundle = AssetBundleManager::Instance()->GetLoadedAssetBundle(m_AssetBundleName, &error);
-  if (bundle) {
-    m_RequestStarted = true;
-    std::string why;
-    m_Request = bundle->assetBundle->LoadAsset(m_AssetName, &why);
-    if (!m_Request)
-      engine::Log::Error("AssetBundleManager: cannot load {} from {}: {}", m_AssetName, m_AssetBundleName, why);
-    return false;
-  }
-  if (!error.empty()) {
-    m_DownloadingError = error;
-    return false;
-  }
-  return true;
+  if (m_RequestStarted || !m_DownloadingError.empty()) return false;
+  LoadedAssetBundle* bundle = ReadyBundle(m_AssetBundleName, m_DownloadingError);
+  if (!bundle) return m_DownloadingError.empty();
+  m_RequestStarted = true;
+  std::string why;
+  m_Request = bundle->assetBundle->LoadAsset(m_AssetName, &why);
+  if (!m_Request)
+    engine::Log::Error("AssetBundleManager: cannot load {} from {}: {}", m_AssetName, m_AssetBundleName, why);
+  return false;
 }
 
 bool AssetBundleLoadAssetOperationFull::IsDone() {
@@ -40,30 +41,23 @@ AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleN
     : m_AssetBundleName(std::move(bundleName)), m_LevelName(std::move(levelName)), m_IsAdditive(isAdditive) {}
 
 bool AssetBundleLoadLevelOperation::Update() {
-  if (m_Request) return false;
-  std::string error;
-  LoadedAssetBundle* bundle = AssetBundleManager::Instance()->GetLoadedAssetBundle(m_AssetBundleName, &error);
-  if (bundle) {
-    std::string why;
-    auto scene = bundle->assetBundle->LoadAsset<bundles::SceneAsset>(m_LevelName + ".unity", &why);
-    if (!scene) {
-      m_DownloadingError = "no scene " + m_LevelName + " in " + m_AssetBundleName + (why.empty() ? "" : ": " + why);
-      engine::Log::Error("AssetBundleManager: {}", m_DownloadingError);
-      return false;
-    }
-    // The scene's objects are built from the bundle's templates when the
-    // engine activates it.
-    engine::SceneManager::Register(m_LevelName, [scene] {
-      for (const engine::ObjectTemplate& root : scene->roots) engine::Templates::Instantiate(root);
-    });
-    m_Request = engine::SceneManager::LoadSceneAsync(m_LevelName, m_IsAdditive);
+  if (m_Request || !m_DownloadingError.empty()) return false;
+  LoadedAssetBundle* bundle = ReadyBundle(m_AssetBundleName, m_DownloadingError);
+  if (!bundle) return m_DownloadingError.empty();
+  std::string why;
+  auto scene = bundle->assetBundle->LoadAsset<bundles::SceneAsset>(m_LevelName + ".unity", &why);
+  if (!scene) {
+    m_DownloadingError = "no scene " + m_LevelName + " in " + m_AssetBundleName + (why.empty() ? "" : ": " + why);
+    engine::Log::Error("AssetBundleManager: {}", m_DownloadingError);
     return false;
   }
-  if (!error.empty()) {
-    m_DownloadingError = error;
-    return false;
-  }
-  return true;
+  // The scene's objects are built from the bundle's templates when the
+  // engine activates it.
+  engine::SceneManager::Register(m_LevelName, [scene] {
+    for (const engine::ObjectTemplate& root : scene->roots) engine::Templates::Instantiate(root);
+  });
+  m_Request = engine::SceneManager::LoadSceneAsync(m_LevelName, m_IsAdditive);
+  return false;
 }
 
 bool AssetBundleLoadLevelOperation::IsDone() {

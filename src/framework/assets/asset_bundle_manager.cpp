@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "framework/assets/utility.h"
 #include "platform/bundles/sha256.h"
@@ -13,11 +12,6 @@
 namespace Tavel {
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string BundlePath(const std::string& name) { return Utility::AssetBundleOutPutPath() + "/" + name; }
 
@@ -78,7 +72,7 @@ void AssetBundleManager::Update() {
 }
 
 LoadedAssetBundle* AssetBundleManager::LoadAssetBundle(const std::string& assetBundleName) {
-  const std::string name = Lower(assetBundleName);
+  const std::string name = bundles::ToLowerAscii(assetBundleName);
   if (!m_AssetBundleManifest) {
     engine::Log::Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
     return nullptr;
@@ -138,7 +132,7 @@ void AssetBundleManager::LoadDependencies(const std::string& name) {
 }
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName) {
-  const std::string name = Lower(assetBundleName);
+  const std::string name = bundles::ToLowerAscii(assetBundleName);
   UnloadAssetBundleInternal(name);
   auto it = m_Dependencies.find(name);
   if (it == m_Dependencies.end()) return;
@@ -161,7 +155,7 @@ void AssetBundleManager::UnloadAssetBundleInternal(const std::string& name) {
 }
 
 LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName, std::string* error) {
-  const std::string name = Lower(assetBundleName);
+  const std::string name = bundles::ToLowerAscii(assetBundleName);
   if (auto e = m_DownloadingErrors.find(name); e != m_DownloadingErrors.end()) {
     if (error) *error = e->second;
     return nullptr;
@@ -183,7 +177,7 @@ LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& a
 std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(const std::string& assetBundleName,
                                                                                   const std::string& assetName) {
   engine::Log::Info("Loading " + assetName + " from " + assetBundleName + " bundle");
-  const std::string name = Lower(assetBundleName);
+  const std::string name = bundles::ToLowerAscii(assetBundleName);
   LoadAssetBundleAsync(name);
   auto op = std::make_shared<AssetBundleLoadAssetOperationFull>(name, assetName);
   m_InProgressOperations.push_back(op);
@@ -193,7 +187,7 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsyn
 std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadSceneAsync(const std::string& assetBundleName,
                                                                             const std::string& sceneName,
                                                                             bool isAdditive) {
-  const std::string name = Lower(assetBundleName);
+  const std::string name = bundles::ToLowerAscii(assetBundleName);
   LoadAssetBundleAsync(name);
   auto op = std::make_shared<AssetBundleLoadLevelOperation>(name, sceneName, isAdditive);
   m_InProgressOperations.push_back(op);
@@ -270,16 +264,16 @@ void AssetBundleManager::FinishDownload(AssetBundleDownloadOperation& op) {
 }
 
 bool AssetBundleManager::IsAssetBundleDownloaded(const std::string& assetBundleName) const {
-  return m_LoadedAssetBundles.count(Lower(assetBundleName)) != 0;
+  return m_LoadedAssetBundles.count(bundles::ToLowerAscii(assetBundleName)) != 0;
 }
 
 int AssetBundleManager::RefCount(const std::string& assetBundleName) const {
-  auto it = m_LoadedAssetBundles.find(Lower(assetBundleName));
+  auto it = m_LoadedAssetBundles.find(bundles::ToLowerAscii(assetBundleName));
   return it == m_LoadedAssetBundles.end() ? 0 : it->second->refCount;
 }
 
 bool AssetBundleManager::IsDownloading(const std::string& assetBundleName) const {
-  return m_DownloadingBundles.count(Lower(assetBundleName)) != 0;
+  return m_DownloadingBundles.count(bundles::ToLowerAscii(assetBundleName)) != 0;
 }
 
 }  // namespace Tavel

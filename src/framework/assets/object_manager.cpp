@@ -8,13 +8,7 @@ namespace Tavel {
 
 ObjectManager::ObjectManager() = default;
 
-engine::GameObject* ObjectManager::PoolRoot() {
-  if (engine::GameObject* r = m_PoolRoot.get()) return r;
-  engine::GameObject* made = engine::GameObject::Create(kPoolRootName);
-  made->DontDestroyOnLoad();
-  m_PoolRoot = made->handle();
-  return made;
-}
+engine::GameObject* ObjectManager::PoolRoot() { return SurvivingRoot(m_PoolRoot, kPoolRootName); }
 
 engine::GameObject* ObjectManager::GetInstantiateObject(const std::string& name) {
   auto& waiting = m_ResourceGbjListDic[name];

@@ -1,6 +1,5 @@
 #include "framework/assets/resource_manager.h"
 
-#include <cctype>
 
 #include "framework/assets/asset_bundle_manager.h"
 #include "framework/assets/utility.h"
@@ -9,10 +8,6 @@
 namespace Tavel {
 
 namespace {
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 std::string BundleOf(const std::string& lowerName) { return lowerName + Utility::AssetBundleEx; }
 }  // namespace
 
@@ -20,7 +15,7 @@ ResourceManager::ResourceManager()
     : m_ResourceItemPool(PoolManager::Instance().GetClassObjectPool<ResourceItem>(kPoolCount)) {}
 
 std::shared_ptr<bundles::Asset> ResourceManager::LoadAssetObject(const std::string& assetName, TypeCheck check) {
-  const std::string name = Lower(assetName);
+  const std::string name = bundles::ToLowerAscii(assetName);
   if (auto it = m_UsingResourceItems.find(name); it != m_UsingResourceItems.end()) {
     ResourceItem& item = *it->second;
     if (!check(item.obj.get())) {
@@ -47,7 +42,7 @@ std::shared_ptr<bundles::Asset> ResourceManager::LoadAssetObject(const std::stri
 
 void ResourceManager::LoadAssetObjectAsync(const std::string& assetName, TypeCheck check,
                                            std::function<void(std::shared_ptr<bundles::Asset>)> done) {
-  const std::string name = Lower(assetName);
+  const std::string name = bundles::ToLowerAscii(assetName);
   if (m_UsingResourceItems.count(name)) {
     done(LoadAssetObject(name, check));
     return;
@@ -80,7 +75,7 @@ void ResourceManager::UnloadTemplate(const std::string& name, bool isDestroy) {
 }
 
 void ResourceManager::UnloadAsset(const std::string& assetName, bool isDestroy) {
-  const std::string name = Lower(assetName);
+  const std::string name = bundles::ToLowerAscii(assetName);
   auto it = m_UsingResourceItems.find(name);
   if (it == m_UsingResourceItems.end()) return;
   it->second->SetRefCount(it->second->RefCount() - 1);
@@ -135,12 +130,12 @@ void ResourceManager::CacheResourceItem(std::unique_ptr<ResourceItem> item, std:
 
 std::shared_ptr<AssetBundleLoadOperation> ResourceManager::LoadSceneAsync(const std::string& sceneName,
                                                                           bool isActive) {
-  const std::string bundle = Lower(sceneName + ".unity") + Utility::AssetBundleEx;
+  const std::string bundle = bundles::ToLowerAscii(sceneName + ".unity") + Utility::AssetBundleEx;
   return AssetBundleManager::Instance()->LoadSceneAsync(bundle, sceneName, isActive);
 }
 
 int ResourceManager::RefCount(const std::string& assetName) const {
-  auto it = m_UsingResourceItems.find(Lower(assetName));
+  auto it = m_UsingResourceItems.find(bundles::ToLowerAscii(assetName));
   return it == m_UsingResourceItems.end() ? -1 : it->second->RefCount();
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <set>
 
+#include "platform/bundles/path_steps.h"
+
 namespace bundles {
 
 namespace {
@@ -32,17 +34,9 @@ std::string ZipErrorText(zip_error_t* err) {
 bool IsSafeEntryName(std::string_view name) {
   if (name.empty() || name.front() == '/') return false;
   if (name.size() >= 2 && name[1] == ':') return false;  // "C:..." on Windows
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t slash = name.find('/', start);
-    if (slash == std::string_view::npos) slash = name.size();
-    std::string_view step = name.substr(start, slash - start);
-    if (step.empty() || step == "." || step == "..") return false;
-    for (char c : step)
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '\\') return false;
-    start = slash + 1;
-  }
-  return true;
+  return detail::AllStepsPlain(name, [](char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f && c != '\\';
+  });
 }
 
 std::optional<std::vector<ArchiveEntry>> ReadArchive(std::span<const uint8_t> bytes, std::string* error,

@@ -3,21 +3,22 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 
 #include "platform/bundles/template_reader.h"
 
 namespace bundles {
 
 namespace {
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 }  // namespace
+
+std::string ToLowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
 
 Asset::Asset(std::string name) : name_(std::move(name)) {
   static std::atomic<int64_t> nextId{1};
@@ -25,7 +26,7 @@ Asset::Asset(std::string name) : name_(std::move(name)) {
 }
 
 std::shared_ptr<Asset> MakeAsset(const std::string& fileName, std::vector<uint8_t> bytes, std::string* error) {
-  const std::string lower = Lower(fileName);
+  const std::string lower = ToLowerAscii(fileName);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (EndsWith(lower, ".prefab")) {
     auto t = ReadTemplate(text, error);

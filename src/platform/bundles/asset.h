@@ -64,6 +64,9 @@ class ManifestAsset : public Asset {
   Manifest manifest;
 };
 
+// Bundle and asset names are matched without regard to ASCII case.
+std::string ToLowerAscii(std::string s);
+
 // The asset an entry makes; null with *error set when its content cannot be
 // read as its kind.
 std::shared_ptr<Asset> MakeAsset(const std::string& fileName, std::vector<uint8_t> bytes, std::string* error);

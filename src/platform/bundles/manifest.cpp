@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "platform/bundles/path_steps.h"
 #include "platform/bundles/sha256.h"
 
 namespace bundles {
@@ -21,17 +22,9 @@ bool Fail(std::string* error, std::string text) {
 
 bool IsSafeBundleName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameBytes) return false;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t slash = name.find('/', start);
-    if (slash == std::string_view::npos) slash = name.size();
-    std::string_view step = name.substr(start, slash - start);
-    if (step.empty() || step == "." || step == "..") return false;
-    for (char c : step)
-      if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-')) return false;
-    start = slash + 1;
-  }
-  return true;
+  return detail::AllStepsPlain(name, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+  });
 }
 
 std::optional<Manifest> Manifest::Parse(std::string_view json, std::string* error) {
