@@ -4,13 +4,7 @@
 
 namespace Tavel {
 
-engine::GameObject* SceneObjectPool::root() {
-  if (engine::GameObject* r = root_.get()) return r;
-  engine::GameObject* made = engine::GameObject::Create(kRootName);
-  made->DontDestroyOnLoad();
-  root_ = made->handle();
-  return made;
-}
+engine::GameObject* SceneObjectPool::root() { return SurvivingRoot(root_, kRootName); }
 
 void SceneObjectPool::Add(engine::GameObject* object) {
   if (!object || object->IsDestroyed()) return;

@@ -2,13 +2,17 @@
 
 namespace Tavel {
 
+engine::GameObject* SurvivingRoot(engine::Ref<engine::GameObject>& kept, const char* name) {
+  if (engine::GameObject* r = kept.get()) return r;
+  engine::GameObject* made = engine::GameObject::Create(name);
+  made->DontDestroyOnLoad();
+  kept = made->handle();
+  return made;
+}
+
 engine::GameObject* TavelFramework::Root() {
   static engine::Ref<engine::GameObject> root;
-  if (engine::GameObject* r = root.get()) return r;
-  engine::GameObject* made = engine::GameObject::Create(kName);
-  made->DontDestroyOnLoad();
-  root = made->handle();
-  return made;
+  return SurvivingRoot(root, kName);
 }
 
 }  // namespace Tavel

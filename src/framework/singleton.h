@@ -34,6 +34,10 @@ class Singleton {
   }
 };
 
+// The root object `kept` holds, made (named `name`, surviving scene changes)
+// when there is none or it was destroyed.
+engine::GameObject* SurvivingRoot(engine::Ref<engine::GameObject>& kept, const char* name);
+
 // The persistent root scene object "TavelFramework", which survives scene
 // changes and carries the framework's behaviour singletons.
 class TavelFramework {

@@ -104,7 +104,8 @@ TEST(IncludeLine, PlatformOnlyHeaderNames) {
       {"jvmti.h", true},        {"jawt.h", true},          {"string", false},
       {"fmt/format.h", false},  {"nlohmann/json.hpp", false}, {"re2/re2.h", false},
       {"spdlog/spdlog.h", false}, {"jnius.h", false},      {"sdlx.h", false},
-      {"platform/render/frame.h", false},
+      {"platform/render/frame.h", false}, {"zip.h", true},  {"curl/curl.h", true},
+      {"openssl/evp.h", true},  {"platform/bundles/archive.h", false}, {"zipper.h", false},
   };
   for (const Case& c : cases) EXPECT_EQ(layering::IsPlatformOnlyHeader(c.header), c.platformOnly) << c.header;
 }

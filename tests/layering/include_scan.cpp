@@ -165,6 +165,8 @@ bool IsPlatformOnlyHeader(std::string_view header) {
   // SDL and its add-ons: SDL.h, SDL_mixer.h, SDL2/SDL_ttf.h, ...
   if (startsWith(dir, "sdl2") || startsWith(name, "sdl.") || startsWith(name, "sdl_")) return true;
   if (startsWith(name, "sqlite3")) return true;
+  // The bundle module's archive, download and hash libraries.
+  if (name == "zip.h" || name == "zipconf.h" || dir == "curl" || dir == "openssl") return true;
   // The JVM's native interface and its companions.
   if (startsWith(name, "jni.") || startsWith(name, "jni_md.") || startsWith(name, "jvmti") ||
       startsWith(name, "jawt"))

@@ -15,7 +15,9 @@
 //   wall_clock.h    the device clock, the local time zone
 //   random.h        randomness with one deterministic switch, GUIDs
 //   log.h, paths.h  the engine log; the data and asset folders
-//   canvas.h        state-only canvas components for screen fitting
+//   canvas.h        state-only canvas components (screen fitting, canvas
+//                   windows, buttons) and canvas pointer input
+//   object_template.h  object templates, instantiated by a component registry
 //   engine_core.h   internal to the engine's sources
 //
 // DEPENDENCIES:

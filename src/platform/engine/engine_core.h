@@ -39,6 +39,7 @@ class EngineCore {
     std::string name;
     std::vector<std::shared_ptr<AsyncOperation>> ops;
     int framesLeft = 0;
+    bool additive = false;  // keep the current scene's objects
   };
 
   struct State {

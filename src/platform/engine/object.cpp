@@ -41,7 +41,10 @@ void Behaviour::StopAllCoroutines() { EngineCore::StopRoutinesOf(this); }
 
 // ---- GameObject ----
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), alive_(std::make_shared<int>(0)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)), alive_(std::make_shared<int>(0)) {
+  static int64_t nextId = 1;
+  instanceId_ = nextId++;
+}
 
 GameObject::~GameObject() = default;
 

@@ -106,6 +106,9 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
+  // Unique for the run (never reused), so tables keyed on it cannot mix up
+  // an object freed and another made at the same address.
+  int64_t GetInstanceID() const { return instanceId_; }
   void SetName(const std::string& n) { name_ = n; }
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
@@ -143,6 +146,7 @@ class GameObject {
   void Attach(std::unique_ptr<Behaviour> b);
 
   std::string name_;
+  int64_t instanceId_ = 0;
   bool active_ = true;
   bool destroyed_ = false;
   bool dontDestroy_ = false;

@@ -12,7 +12,7 @@ namespace {
 // An asynchronous load takes this many frames before it activates.
 constexpr int kLoadFrames = 2;
 
-std::shared_ptr<AsyncOperation> Request(const std::string& name, int frames) {
+std::shared_ptr<AsyncOperation> Request(const std::string& name, int frames, bool additive = false) {
   auto& s = EngineCore::S();
   if (!s.scenes.count(name)) {
     Log::Error("engine: no scene named '{}' is registered", name);
@@ -24,6 +24,7 @@ std::shared_ptr<AsyncOperation> Request(const std::string& name, int frames) {
   if (!s.pendingLoad) s.pendingLoad = std::make_unique<EngineCore::PendingLoad>();
   s.pendingLoad->name = name;
   s.pendingLoad->framesLeft = frames;
+  s.pendingLoad->additive = additive;
   s.pendingLoad->ops.push_back(op);
   return op;
 }
@@ -39,8 +40,10 @@ void EngineCore::AdvanceSceneLoad() {
   }
   // The builder may itself ask for another scene: take this one out first.
   std::unique_ptr<PendingLoad> load = std::move(s.pendingLoad);
-  DestroySceneRoots(true);
-  s.activeScene = load->name;
+  if (!load->additive) {
+    DestroySceneRoots(true);
+    s.activeScene = load->name;
+  }
   auto it = s.scenes.find(load->name);
   if (it != s.scenes.end() && it->second) {
     std::function<void()> build = it->second;
@@ -50,7 +53,10 @@ void EngineCore::AdvanceSceneLoad() {
     op->progress_ = 1.0f;
     op->done_ = true;
   }
-  Log::Info("engine: scene '{}' active", load->name);
+  if (load->additive)
+    Log::Info("engine: scene '{}' added", load->name);
+  else
+    Log::Info("engine: scene '{}' active", load->name);
 }
 
 namespace SceneManager {
@@ -62,6 +68,10 @@ void Register(const std::string& name, std::function<void()> build) {
 bool IsRegistered(const std::string& name) { return EngineCore::S().scenes.count(name) != 0; }
 
 std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) { return Request(name, kLoadFrames); }
+
+std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool additive) {
+  return Request(name, kLoadFrames, additive);
+}
 
 void LoadScene(const std::string& name) { Request(name, 0); }
 

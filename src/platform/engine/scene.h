@@ -29,6 +29,9 @@ bool IsRegistered(const std::string& name);
 // pending one; both operations finish with it. An unknown name logs an
 // error and returns nullptr.
 std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+// The same; additive keeps the objects of the active scene (which stays the
+// active one) and adds the new scene's objects beside them.
+std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool additive);
 // Switches at the end of the current frame.
 void LoadScene(const std::string& name);
 const std::string& ActiveSceneName();
