@@ -2,6 +2,7 @@
 
 #include "game/home/home_page.h"
 #include "game/task/task_value_generator.h"
+#include "prize/prize_install.h"
 #include "rewards/cashout/cashout_install.h"
 #include "rewards/iphone/iphone_install.h"
 #include "rewards/slot/slot_machine_install.h"
@@ -19,6 +20,9 @@ void InstallModules() {
   // The cash-out screen, coupons and the withdraw queue; the phone puzzle.
   UI::Cashout::Install();
   UI::Iphone::Install();
+  // The prize activity's logic: set-up, tick, switch, listeners, and the
+  // slot machine's show and hide for the lucky package.
+  Real::Install();
   // Sharing: the home page's entry and the SDK's sharing reports.
   AppSettings::Fission::Install();
 }

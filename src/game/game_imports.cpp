@@ -2,7 +2,6 @@
 
 #include "data/records/data_mgr.h"
 #include "data/records/game_reward_mgr.h"
-#include "game/prize_stand_in.h"
 #include "platform/engine/log.h"
 #include "sdk/debug_utils.h"
 
@@ -32,6 +31,8 @@ void CreditCoupons(int couponAddValue) {
   Data::GameRewardMgr::AddReward(Constant::RewardType::RewardTypeCoupon, couponAddValue);
 }
 
+void LogNoPrize(const char* call) { Sdk::DebugUtils::Log("The prize module is not installed: {} does nothing", call); }
+
 void LogNoSharing(const char* call) { Sdk::DebugUtils::Log("Sharing is not installed: {} does nothing", call); }
 
 void LogOpen(const char* window) { Sdk::DebugUtils::Log("{} stand-in: not built yet", window); }
@@ -50,26 +51,22 @@ GameImports::GameImports()
                      [] { Sdk::DebugUtils::Log("CouponUtil stand-in: Init (coupons not built yet)"); }),
       QuickQueueUtilInit(entries, "QuickQueueUtilInit",
                          [] { Sdk::DebugUtils::Log("QuickQueueUtil stand-in: Init (withdraw queue not built yet)"); }),
-      PrizeCheckInit(entries, "PrizeCheckInit", [] { PrizeStandIn::Instance().CheckInit(); }),
-      PrizeOnSecondTick(entries, "PrizeOnSecondTick", [] { PrizeStandIn::Instance().OnSecondTick(); }),
+      PrizeCheckInit(entries, "PrizeCheckInit", [] { LogNoPrize("CheckInit"); }),
+      PrizeOnSecondTick(entries, "PrizeOnSecondTick", [] {}),
       PrizeAddListener(entries, "PrizeAddListener",
-                       [](const void* objKey, Real::RealEventType eventKey, Real::RealCallBack callBack) {
-                         PrizeStandIn::Instance().AddListener(objKey, eventKey, std::move(callBack));
-                       }),
-      PrizeRemoveListener(entries, "PrizeRemoveListener",
-                          [](const void* objKey) { PrizeStandIn::Instance().RemoveListener(objKey); }),
+                       [](const void*, Real::RealEventType, Real::RealCallBack) { LogNoPrize("AddListener"); }),
+      PrizeRemoveListener(entries, "PrizeRemoveListener", [](const void*) {}),
       PrizeIsFunOpen(entries, "PrizeIsFunOpen", [] { return false; }),
       PrizeIsActivityStarted(entries, "PrizeIsActivityStarted", [] { return false; }),
       OpenRealRewardMainWindow(entries, "OpenRealRewardMainWindow",
                                [](int openType) {
-                                 Sdk::DebugUtils::Log("{} stand-in: main prize window (open type {}) not built yet",
-                                                      PrizeStandIn::Tag, openType);
+                                 Sdk::DebugUtils::Log("The prize module is not installed: no main prize window (open type {})",
+                                                      openType);
                                }),
       OpenRealRewardPreviewWindow(entries, "OpenRealRewardPreviewWindow",
-                                  [] {
-                                    Sdk::DebugUtils::Log("{} stand-in: prize preview window not built yet",
-                                                         PrizeStandIn::Tag);
-                                  }),
+                                  [] { LogNoPrize("OpenRealRewardPreviewWindow"); }),
+      PrizeOnSlotShow(entries, "PrizeOnSlotShow", [] {}),
+      PrizeOnSlotHide(entries, "PrizeOnSlotHide", [] {}),
       OpenWithdrawWindow(entries, "OpenWithdrawWindow", [] { LogOpen("WithdrawWindow"); }),
       OpenPhonePuzzleWindow(entries, "OpenPhonePuzzleWindow", [] { Sdk::DebugUtils::Log("HomePage: the phone puzzle is not installed"); }),
       OpenSettingsWindow(entries, "OpenSettingsWindow", [] { LogOpen("SettingsWindow"); }),
@@ -105,7 +102,6 @@ GameImports& Imports() {
 
 void ResetImports() {
   for (Tavel::ImportEntryBase* entry : Imports().entries) entry->Uninstall();
-  PrizeStandIn::Instance().Reset();
 }
 
 }  // namespace UI::Game

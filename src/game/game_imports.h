@@ -66,8 +66,8 @@ struct GameImports {
   Tavel::ImportEntry<void()> QuickQueueUtilInit;
 
   // ---- the prize module
-  // Defaults: PrizeStandIn (set-up logs once, switch off, owner-keyed
-  // listeners), and windows that log.
+  // Defaults: the module is not installed: set-up and listeners log, the
+  // tick does nothing, the switch stays off, the windows log.
   Tavel::ImportEntry<void()> PrizeCheckInit;
   Tavel::ImportEntry<void()> PrizeOnSecondTick;
   Tavel::ImportEntry<void(const void* objKey, Real::RealEventType eventKey, Real::RealCallBack callBack)>
@@ -77,6 +77,10 @@ struct GameImports {
   Tavel::ImportEntry<bool()> PrizeIsActivityStarted;
   Tavel::ImportEntry<void(int openType)> OpenRealRewardMainWindow;
   Tavel::ImportEntry<void()> OpenRealRewardPreviewWindow;
+  // The round's slot machine shows / has slid out ("OnSlotFinish" raised):
+  // the flying lucky package freezes and hides / goes on. Default: nothing.
+  Tavel::ImportEntry<void()> PrizeOnSlotShow;
+  Tavel::ImportEntry<void()> PrizeOnSlotHide;
 
   // ---- windows of other modules; each default logs and shows nothing
   // The cash-out screen (the top bar's balances).
@@ -117,8 +121,7 @@ struct GameImports {
 
 // The one table.
 GameImports& Imports();
-// Every entry back to its default, the prize stand-in's state forgotten
-// (tests).
+// Every entry back to its default (tests).
 void ResetImports();
 
 }  // namespace UI::Game

@@ -9,7 +9,6 @@
 #include "data/records/data_mgr.h"
 #include "data/records/game_reward_mgr.h"
 #include "game/game_imports.h"
-#include "game/prize_stand_in.h"
 #include "platform/ui/root.h"
 #include "platform/ui/text_field.h"
 #include "support/game/bare_game_test.h"
@@ -18,14 +17,13 @@ namespace {
 
 using UI::Game::GameImports;
 using UI::Game::Imports;
-using UI::Game::PrizeStandIn;
 using UI::Game::Window::RuleIndex;
 
 using GameImportsTest = testsupport::BareGameTest;
 
 TEST_F(GameImportsTest, NothingIsInstalledInABareWorld) {
   const GameImports& imports = Imports();
-  EXPECT_EQ(imports.entries.size(), 33u) << "every entry of the table is listed";
+  EXPECT_EQ(imports.entries.size(), 35u) << "every entry of the table is listed";
   for (const Tavel::ImportEntryBase* entry : imports.entries) EXPECT_FALSE(entry->installed()) << entry->name();
 }
 
@@ -40,11 +38,13 @@ TEST_F(GameImportsTest, EachMissingModuleLogsItsLineAndShowsNothing) {
       {"coupon set-up", [&] { imports.CouponUtilInit(); }, "CouponUtil stand-in: Init (coupons not built yet)"},
       {"queue set-up", [&] { imports.QuickQueueUtilInit(); },
        "QuickQueueUtil stand-in: Init (withdraw queue not built yet)"},
-      {"prize set-up", [&] { imports.PrizeCheckInit(); }, "RealReward stand-in: prize module not built yet, switch off"},
+      {"prize set-up", [&] { imports.PrizeCheckInit(); }, "The prize module is not installed: CheckInit does nothing"},
+      {"prize listener", [&] { imports.PrizeAddListener(&imports, Real::RealEventType::OnFuncAbChanged, [] {}); },
+       "The prize module is not installed: AddListener does nothing"},
       {"prize window", [&] { imports.OpenRealRewardMainWindow(1); },
-       "RealReward stand-in: main prize window (open type 1) not built yet"},
+       "The prize module is not installed: no main prize window (open type 1)"},
       {"prize preview", [&] { imports.OpenRealRewardPreviewWindow(); },
-       "RealReward stand-in: prize preview window not built yet"},
+       "The prize module is not installed: OpenRealRewardPreviewWindow does nothing"},
       {"cash-out", [&] { imports.OpenWithdrawWindow(); }, "WithdrawWindow stand-in: not built yet"},
       {"phone puzzle", [&] { imports.OpenPhonePuzzleWindow(); }, "HomePage: the phone puzzle is not installed"},
       {"settings", [&] { imports.OpenSettingsWindow(); }, "SettingsWindow stand-in: not built yet"},
@@ -73,9 +73,9 @@ TEST_F(GameImportsTest, EachMissingModuleLogsItsLineAndShowsNothing) {
     EXPECT_EQ(log.find("[error]"), std::string::npos) << c.what << ": " << log;
     EXPECT_EQ(gui::Root::Instance()->numChildren(), rootChildren) << c.what << ": nothing shows";
   }
-  // The prize set-up logs once.
-  imports.PrizeCheckInit();
-  EXPECT_EQ(TakeLog().find("prize module not built yet"), std::string::npos);
+  // Without the module the prize switch stays off and nothing is started.
+  EXPECT_FALSE(imports.PrizeIsFunOpen());
+  EXPECT_FALSE(imports.PrizeIsActivityStarted());
 }
 
 TEST_F(GameImportsTest, TheAnswersOfTheMissingModules) {
@@ -154,52 +154,20 @@ TEST_F(GameImportsTest, TheStandInRowShowsTheValueAndRestsAfterTheStop) {
   EXPECT_FALSE(driver->AllowStop());
 }
 
-TEST_F(GameImportsTest, ThePrizeStandInTicksItsListenersOnlyOnceSetUp) {
-  GameImports& imports = Imports();
-  int a = 0, b = 0;
-  const int ownerA = 0, ownerB = 0;
-  imports.PrizeAddListener(&ownerA, Real::RealEventType::OnSecondTick, [&] { ++a; });
-  imports.PrizeAddListener(&ownerB, Real::RealEventType::OnFuncAbChanged, [&] { ++b; });
-  imports.PrizeOnSecondTick();
-  EXPECT_EQ(a, 0) << "not set up yet";
-  imports.PrizeCheckInit();
-  imports.PrizeOnSecondTick();
-  EXPECT_EQ(a, 1);
-  EXPECT_EQ(b, 0) << "only the listeners of the event";
-  imports.PrizeRemoveListener(&ownerA);
-  imports.PrizeOnSecondTick();
-  EXPECT_EQ(a, 1);
-}
-
-TEST_F(GameImportsTest, APrizeListenerRemovedDuringItsEventIsNotCalled) {
-  GameImports& imports = Imports();
-  std::vector<std::string> calls;
-  const int first = 0, second = 0;
-  imports.PrizeAddListener(&first, Real::RealEventType::OnFuncAbChanged, [&] {
-    calls.push_back("first");
-    imports.PrizeRemoveListener(&second);  // its owner goes with it
-  });
-  imports.PrizeAddListener(&second, Real::RealEventType::OnFuncAbChanged, [&] { calls.push_back("second"); });
-  PrizeStandIn::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
-  EXPECT_EQ(calls, std::vector<std::string>{"first"});
-}
-
-TEST_F(GameImportsTest, ResetBringsEveryDefaultBackAndForgetsThePrizeSetUp) {
+TEST_F(GameImportsTest, ResetBringsEveryDefaultBack) {
   GameImports& imports = Imports();
   imports.GetFinalCouponAddCount.Install([] { return 5; });
   imports.PrizeIsFunOpen.Install([] { return true; });
-  imports.PrizeCheckInit();
-  ASSERT_TRUE(PrizeStandIn::Instance().isInit());
-  int calls = 0;
-  const int owner = 0;
-  imports.PrizeAddListener(&owner, Real::RealEventType::OnFuncAbChanged, [&] { ++calls; });
+  int slotShows = 0;
+  imports.PrizeOnSlotShow.Install([&] { ++slotShows; });
+  imports.PrizeOnSlotShow();
+  ASSERT_EQ(slotShows, 1);
 
   UI::Game::ResetImports();
   EXPECT_EQ(imports.GetFinalCouponAddCount(), 0);
   EXPECT_FALSE(imports.PrizeIsFunOpen());
-  EXPECT_FALSE(PrizeStandIn::Instance().isInit());
-  PrizeStandIn::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
-  EXPECT_EQ(calls, 0) << "no listener is left";
+  imports.PrizeOnSlotShow();
+  EXPECT_EQ(slotShows, 1) << "the default does nothing";
   for (const Tavel::ImportEntryBase* entry : imports.entries) EXPECT_FALSE(entry->installed()) << entry->name();
 }
 

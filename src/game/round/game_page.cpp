@@ -424,6 +424,8 @@ void GamePage::Cleanup() {
     }
   }
   _slotShown = {};
+  // A round left with its machine up lets the lucky package go on.
+  HoldLuckyPackage(false);
   KillSlide();
   CancelRoundTimers();
   _slot.reset();

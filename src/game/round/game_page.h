@@ -155,6 +155,9 @@ class GamePage : public gui::Component {
   void ShowSlot(const std::any& obj = {});
   void MakeSlot();
   void OnSlotIn();
+  // Tells the prize module once that the machine shows (the lucky package
+  // freezes) or has gone (it goes on).
+  void HoldLuckyPackage(bool hold);
   void OnSlotFinish(bool isResume);
   void KillSlide();
 
@@ -232,6 +235,7 @@ class GamePage : public gui::Component {
   std::unique_ptr<RoundSlot> _slot;
   gui::Owned<gui::Component> _slotView;  // the machine while it is out of the holder
   gui::Ref<gui::Component> _slotShown;   // the machine while it is in the holder
+  bool _luckyPackageHeld = false;        // the prize module was told the machine shows
   gui::Component* _slotHolder = nullptr;
   std::shared_ptr<tween::Sequence> _sequence;
   int _totalBingoCount = 0;

@@ -4,6 +4,7 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "framework/timer_manager.h"
+#include "game/game_imports.h"
 #include "game/main/header_nav_bar.h"
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
@@ -63,6 +64,7 @@ void GamePage::ShowSlot(const std::any&) {
   if (_exited) return;
   _pause.Set(PauseSource::Bingo);
   Sdk::SdkMgr::Instance().LoadAd(Sdk::SdkConst::AD_FULL_POSITION);
+  HoldLuckyPackage(true);
   MakeSlot();
   if (!_slotHolder) _slotHolder = GetChildAs<gui::Component>("slot_holder");
   gui::Component* holder = _slotHolder;
@@ -84,6 +86,15 @@ void GamePage::ShowSlot(const std::any&) {
         if (GamePage* page = self.get()) page->OnSlotIn();
       })
       .SetLink(lifetime());
+}
+
+void GamePage::HoldLuckyPackage(bool hold) {
+  if (_luckyPackageHeld == hold) return;
+  _luckyPackageHeld = hold;
+  if (hold)
+    Imports().PrizeOnSlotShow();
+  else
+    Imports().PrizeOnSlotHide();
 }
 
 void GamePage::OnSlotIn() {
@@ -119,6 +130,8 @@ void GamePage::HideSlot(bool isResume) {
     // The grids take daubs again before the page looks for a further line,
     // so a line found now closes them again for its own machine.
     EventManager::TriggerEvent(Event::OnSlotFinish);
+    // The page's memory lasts the frame, even when a listener disposed it.
+    page->HoldLuckyPackage(false);
     if (page->IsDisposed() || page->_exited) return;
     page->OnSlotFinish(isResume);
   };

@@ -9,7 +9,7 @@
 #include "framework/constant_event.h"
 #include "framework/save_game.h"
 #include "game/main/main_scene_fixture.h"
-#include "game/prize_stand_in.h"
+#include "game/game_imports.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/wall_clock.h"
@@ -130,7 +130,14 @@ TEST_F(MainSceneTest, ResumeReSyncsTheDayClock) {
 }
 
 TEST_F(MainSceneTest, QuitSavesEveryRecordWithoutPlayTimeOrEvent) {
+  // The owners the scene registers with the prize module, and those it removes.
+  std::set<const void*> prizeOwners;
+  UI::Game::GameImports& imports = UI::Game::Imports();
+  imports.PrizeAddListener.Install(
+      [&](const void* owner, Real::RealEventType, Real::RealCallBack) { prizeOwners.insert(owner); });
+  imports.PrizeRemoveListener.Install([&](const void* owner) { prizeOwners.erase(owner); });
   StartMain();
+  ASSERT_FALSE(prizeOwners.empty());
   ChangeEveryRecord();
   EventProbe pauses(Event::OnApplicationPause);
   // Closing the window.
@@ -147,8 +154,8 @@ TEST_F(MainSceneTest, QuitSavesEveryRecordWithoutPlayTimeOrEvent) {
   EXPECT_NE(StoredOnDisk<Data::GameConfigData>(db).find("\"isOpenVibrate\":false"), std::string::npos);
   EXPECT_FALSE(prefs::PlayerPrefs::HasKey(Sdk::SdkTimeMgr::SDK_TIME_KEY)) << "play time is not stored at quit";
   // The prize module keeps no listener of the destroyed behaviour (one left
-  // behind would run into freed memory, which the sanitizer build reports).
-  UI::Game::PrizeStandIn::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
+  // behind would run into freed memory).
+  EXPECT_TRUE(prizeOwners.empty());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/home/home_page.h"
 #include "game/main/header_nav_bar.h"
 #include "game/main/main_scene_fixture.h"
-#include "game/prize_stand_in.h"
+#include "game/game_imports.h"
 #include "game/round/game_page.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs.h"
@@ -57,13 +57,25 @@ TEST_F(MainSceneTest, EveryMainPackageItemBuildsWithEveryChildTheCodeFinds) {
 }
 
 TEST_F(MainSceneTest, PrizeButtonStaysHiddenWhileThePrizeSwitchIsOff) {
+  // The scene's switch listener, as the prize module would receive it.
+  UI::Game::GameImports& imports = UI::Game::Imports();
+  int inits = 0;
+  Real::RealCallBack onSwitch;
+  imports.PrizeCheckInit.Install([&] { ++inits; });
+  imports.PrizeAddListener.Install([&](const void*, Real::RealEventType type, Real::RealCallBack callBack) {
+    if (type == Real::RealEventType::OnFuncAbChanged) onSwitch = std::move(callBack);
+  });
   StartMain();
-  EXPECT_TRUE(UI::Game::PrizeStandIn::Instance().isInit());
+  EXPECT_EQ(inits, 1);
   EXPECT_FALSE(Find("main/home/btnRealReward")->IsShown());
+  ASSERT_TRUE(onSwitch);
   Find("main/home/btnRealReward")->SetVisible(true);
   // The module's switch event makes the scene read the switch again.
-  UI::Game::PrizeStandIn::Instance().PushEvent(Real::RealEventType::OnFuncAbChanged);
+  onSwitch();
   EXPECT_FALSE(Find("main/home/btnRealReward")->IsShown());
+  imports.PrizeIsFunOpen.Install([] { return true; });
+  onSwitch();
+  EXPECT_TRUE(Find("main/home/btnRealReward")->IsShown());
 }
 
 TEST_F(MainSceneTest, WithoutSharingInstalledTheSharingEntryStaysHidden) {

@@ -132,7 +132,8 @@ TEST_F(MainSceneTest, TickStepsRunInOrder) {
     EXPECT_EQ(botStatus->selectedIndex(), 1) << "the task button came before";
   });
   int realTicks = 0;
-  UI::Game::Imports().PrizeAddListener(this, Real::RealEventType::OnSecondTick, [&] {
+  // The prize module's tick, as the scene calls it.
+  UI::Game::Imports().PrizeOnSecondTick.Install([&] {
     ++realTicks;
     order.push_back("RealMgr");
     EXPECT_FALSE(sharingPlayGaming.has_value()) << "sharing comes last";
@@ -145,7 +146,6 @@ TEST_F(MainSceneTest, TickStepsRunInOrder) {
   ASSERT_TRUE(clock_.RunUntil([&] { return second.count() > 0; }, 1.5));
   EXPECT_EQ(order, (std::vector<std::string>{"OnSecondTick", "OnAuditModeABFunChange", "RealMgr", "Fission"}));
   EXPECT_EQ(sharingPlayGaming, false) << "home page: no round being played";
-  UI::Game::Imports().PrizeRemoveListener(this);
 }
 
 TEST_F(MainSceneTest, AuditModeChangeIsRaisedOnTheFirstTickThenOnlyOnChange) {

@@ -27,6 +27,7 @@
 #include "sdk/sdk_mgr.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/package.h"
+#include "prize/prize_install.h"
 
 namespace testsupport {
 
@@ -46,6 +47,7 @@ bool ResetGameWorld(const std::filesystem::path& prefsFile) {
   Data::GameDateMgr::ResetInstanceForTests();
   UI::Game::ResetImports();
   Data::ResetImports();
+  Real::ResetForTests();
   return prefs::PlayerPrefs::Open(prefsFile);
 }
 
@@ -58,6 +60,7 @@ void TearDownGameWorld() {
   Data::GameDateMgr::ResetInstanceForTests();
   UI::Game::ResetImports();
   Data::ResetImports();
+  Real::ResetForTests();
   Sdk::SdkMgr::Instance().Reset();
   Sdk::proxy::SdkDefaultProxy::ClearAbContent();
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
