@@ -68,9 +68,10 @@ bool Steer(Monkey& monkey, int grids) {
     return false;
   }
   // A player who opened a screen beside the round (the cash-out screen,
-  // the phone puzzle) closes it again: those hold the draw while they show.
+  // the phone puzzle, the prize windows and the lucky gift) closes it
+  // again: those hold the draw while they show.
   if (gui::Window* top = root->TopWindow(); top && top->name() != "gameOver") {
-    for (const char* close : {"close_btn", "back", "close_button"}) {
+    for (const char* close : {"close_btn", "back", "close_button", "m_btnBack", "m_btnClose", "m_btnClaim"}) {
       const std::string path = top->name() + "/" + close;
       if (Shown(path)) return monkey.TapObject(gui::TestDriver::Find(path));
     }

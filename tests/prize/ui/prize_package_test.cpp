@@ -37,7 +37,6 @@ TEST_F(PrizePackageTest, EveryItemBuildsWithoutAWarning) {
   for (const char* package : {"RealReward", "RealReward2"}) {
     for (const std::string& item : gui::Package::ItemNames(package)) {
       const std::string url = "ui://" + std::string(package) + "/" + item;
-      if (gui::Package::ItemType(url) == "sound") continue;
       SCOPED_TRACE(url);
       auto obj = gui::Package::CreateObject(package, item);
       ASSERT_NE(obj, nullptr);
