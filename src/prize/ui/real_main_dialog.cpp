@@ -83,6 +83,7 @@ void RealMainDialog::InitPrizeList() {
     auto row = gui::Package::CreateObjectAs<PrizeItemNode>(RealMgr::UiPackageName, "PrizeItem");
     if (!row) continue;
     PrizeItemNode* node = static_cast<PrizeItemNode*>(list->AddChild(std::move(row)));
+    node->SetName("prize" + std::to_string(id));
     node->InitData(id);
   }
 }
