@@ -70,9 +70,17 @@ TEST_F(PrizeUiTest, PreActivityWindowShowsTheDollarsAgainstTheStartThreshold) {
 }
 
 TEST_F(PrizeUiTest, DetailWindowSwipesThroughThePrizePictures) {
-  auto* info = RealDialogFty::OpenPrizeInfoDialog(1);  // three pictures
+  // The phone's row (three pictures) in the main window, as a player gets
+  // there; the main window brings the further pictures' package.
+  Save().rewardDatas[1] = 12.5f;
+  RealDialogFty::OpenRealMainDialog(1);
   Run(0.3);
-  ASSERT_NE(info, nullptr);
+  ScrollTo(std::string(kList) + "/prize1");
+  ASSERT_TRUE(Click(std::string(kList) + "/prize1/iconBtn"));
+  Run(0.3);
+  ASSERT_EQ(OpenWindows().back(), "RealPrizeInfoDialog");
+  EXPECT_FLOAT_EQ(BarValue("RealPrizeInfoDialog/bar"), 12.5f);
+  EXPECT_EQ(Text("RealPrizeInfoDialog/bar/title"), "12.5/100");
   EXPECT_EQ(Text("RealPrizeInfoDialog/title"), "Smart\nPhone");
   EXPECT_EQ(Page("RealPrizeInfoDialog", "arrow"), "right");
   EXPECT_EQ(Page("RealPrizeInfoDialog", "tabCount"), "tab3");
