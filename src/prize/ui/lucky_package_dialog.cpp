@@ -6,9 +6,7 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "framework/fui/fgui_ext.h"
-#include "game/util/fly_manager.h"
 #include "platform/ui/controller.h"
-#include "platform/ui/root.h"
 #include "prize/data/prize_info_bean.h"
 #include "prize/lucky_package_mgr.h"
 #include "prize/real_mgr.h"
@@ -88,21 +86,14 @@ void LuckyPackageDialog::Reward() {
     const int coupons = _showCount;
     RealDialogFty::OpenPrizeRewardDialog(rewardBean, [coupons] {
       RealDialogFty::OpenRealMainDialog(2);
-      LuckyPackageDialog::FlyCoupons(coupons);
+      // This window is gone by then: its count was kept.
+      FlyCoupons(coupons);
     });
   }
   Close();
 }
 
 void LuckyPackageDialog::FlyCoupon() { FlyCoupons(_showCount); }
-
-void LuckyPackageDialog::FlyCoupons(int count) {
-  if (count == 0) return;
-  const gui::Root* root = gui::Root::Instance();
-  Util::FlyManager::ShowFlyReward([count] { LuckyPackageMgr::AddCoupon(count); },
-                                  Constant::RewardType::RewardTypeCoupon, nullptr,
-                                  UI::Main::Vector3{root->width() / 2, root->height() / 2, 0});
-}
 
 void LuckyPackageDialog::OnHide() {
   Tavel::FWindow::OnHide();

@@ -18,8 +18,6 @@ class LuckyPackageDialog : public Tavel::FWindow {
  public:
   void Reward();
   void FlyCoupon();
-  // The coupon fly-in of a video claim, credited when it lands.
-  static void FlyCoupons(int count);
 
   int prizeId = -1;
   int closeType = 1;

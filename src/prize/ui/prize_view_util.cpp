@@ -1,10 +1,13 @@
 #include "prize/ui/prize_view_util.h"
 
 #include "framework/fui/fgui_ext.h"
+#include "game/util/fly_manager.h"
 #include "platform/ui/component.h"
 #include "platform/ui/controller.h"
 #include "platform/ui/loader.h"
+#include "platform/ui/root.h"
 #include "platform/ui/window.h"
+#include "prize/lucky_package_mgr.h"
 
 namespace Real::ui {
 
@@ -24,6 +27,17 @@ void SetPageAt(const gui::Object* parent, const std::string& path, const std::st
   if (auto* w = dynamic_cast<const gui::Window*>(target)) com = w->contentPane();
   if (!com) return;
   if (gui::Controller* c = com->GetController(controller)) c->SetSelectedPage(page);
+}
+
+void FlyCoupons(int count, std::function<void()> after) {
+  if (count == 0) return;
+  const gui::Root* root = gui::Root::Instance();
+  Util::FlyManager::ShowFlyReward(
+      [count, after = std::move(after)] {
+        LuckyPackageMgr::AddCoupon(count);
+        if (after) after();
+      },
+      Constant::RewardType::RewardTypeCoupon, nullptr, UI::Main::Vector3{root->width() / 2, root->height() / 2, 0});
 }
 
 }  // namespace Real::ui

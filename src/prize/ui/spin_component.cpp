@@ -4,12 +4,10 @@
 #include <string>
 
 #include "framework/fui/fgui_ext.h"
-#include "game/util/fly_manager.h"
 #include "platform/tween/factory.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "platform/ui/component.h"
-#include "platform/ui/root.h"
 #include "platform/ui/tweens.h"
 #include "prize/data/prize_info_bean.h"
 #include "prize/data/prize_reward_bean.h"
@@ -125,18 +123,11 @@ void SpinComponent::OnVideoReward() {
   if (!Alive()) return;
   hadClickAd = false;
   ShowRewardAnimation(_manager->RandomSpinRewardIndex());
-  if (_showCount == 0) return;
-  // The coupons fly in beside the run; they are the player's even if the
-  // window goes meanwhile.
-  const int count = _showCount;
+  // The coupons fly in beside the run.
   std::weak_ptr<bool> alive = _alive;
-  gui::Root* root = gui::Root::Instance();
-  Util::FlyManager::ShowFlyReward(
-      [this, alive, count] {
-        LuckyPackageMgr::AddCoupon(count);
-        if (auto a = alive.lock(); a && *a) RefreshShowCount();
-      },
-      Constant::RewardType::RewardTypeCoupon, nullptr, UI::Main::Vector3{root->width() / 2, root->height() / 2, 0});
+  FlyCoupons(_showCount, [this, alive] {
+    if (auto a = alive.lock(); a && *a) RefreshShowCount();
+  });
 }
 
 void SpinComponent::ShowRewardAnimation(int rewardIndex) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/records/data_mgr.h"
 #include "framework/fui/fui_mgr.h"
 #include <cmath>
 
@@ -16,7 +17,10 @@
 #include "prize/ui/lucky_package_node.h"
 #include "prize/ui/prize_ui_fixture.h"
 #include "prize/ui/real_dialog_fty.h"
+#include "prize/ui/lucky_package_dialog.h"
 #include "prize/ui/real_main_dialog.h"
+#include "rewards/coupon/coupon_util.h"
+#include "sdk/proxy/sdk_default_proxy.h"
 
 namespace prizeui {
 namespace {
@@ -152,6 +156,34 @@ TEST_F(PrizeUiTest, ALaterGiftCostsAVideoAndClosingItPaysNothingAndResumes) {
   EXPECT_EQ(OpenWindows(), std::vector<std::string>{"RealMainDialog"});
   EXPECT_EQ(gui::TestDriver::FindAll("PrizeChip").size(), 10u);
   EXPECT_EQ(resumes, 1);
+}
+
+}  // namespace
+}  // namespace prizeui
+
+namespace prizeui {
+namespace {
+
+TEST_F(PrizeUiTest, AVideoGiftWithCouponsFliesThemInAfterItsChipWindowAndCreditsThemOnce) {
+  Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", R"({"cash_coupon_switch":1})");
+  Coupon::CouponUtil::Instance().Init();
+  Save().luckyPackageRewardCount = 3;
+  auto* dialog = Real::ui::RealDialogFty::OpenLuckyPackageDialog();
+  Run(0.3);
+  ASSERT_NE(dialog, nullptr);
+  const int offered = dialog->showCount();
+  ASSERT_GT(offered, 0) << "no coupons offered on this day";
+  EXPECT_EQ(Page("LuckyPackageDialog", "coupon_state"), "1");
+  Shot("lucky_coupons");
+  const int32_t before = Data::DataMgr::Instance().Reward->couponCount;
+  ASSERT_TRUE(Click("LuckyPackageDialog/m_btnVideo"));
+  Run(0.3);
+  EXPECT_EQ(Data::DataMgr::Instance().Reward->couponCount, before) << "paid before the chip window closed";
+  ASSERT_TRUE(Click("PrizeRewardDialog/m_btnClaim"));
+  Run(3);
+  EXPECT_EQ(Data::DataMgr::Instance().Reward->couponCount, before + offered);
+  Run(3);
+  EXPECT_EQ(Data::DataMgr::Instance().Reward->couponCount, before + offered);
 }
 
 }  // namespace

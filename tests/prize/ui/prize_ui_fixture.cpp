@@ -26,6 +26,7 @@
 #include "prize/prize_install.h"
 #include "prize/real_mgr.h"
 #include "prize/ui/prize_ui_install.h"
+#include "rewards/coupon/coupon_util.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
 #include "support/game/game_world.h"
@@ -37,6 +38,7 @@ void PrizeUiTest::SetUp() {
   engine::Log::SetStderrEnabled(false);
   ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
   Real::ResetForTests();
+  Coupon::CouponUtil::ResetInstanceForTests();
   Sdk::SdkMgr::Instance().Reset();
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
   Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
@@ -70,6 +72,7 @@ void PrizeUiTest::TearDown() {
   Tavel::EventManager::RemoveAllListener();
   Real::ResetForTests();
   Real::LuckyPackageMgr::NodeClass = nullptr;
+  Coupon::CouponUtil::ResetInstanceForTests();
   gui::ClearFonts();
   testsupport::TearDownGameWorld();
   engine::Log::SetStderrEnabled(true);
