@@ -12,9 +12,11 @@ struct Hooks {
   int nextId = 0;
   std::map<int, FWindow::DisposeHook> byId;
 };
+// Never destroyed: a manager that outlives static destruction may still
+// remove its hook at exit.
 Hooks& DisposeHooks() {
-  static Hooks hooks;
-  return hooks;
+  static Hooks* hooks = new Hooks();
+  return *hooks;
 }
 }  // namespace
 
