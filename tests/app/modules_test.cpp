@@ -20,8 +20,6 @@ namespace {
 // The game's imports whose modules are not built yet: their defaults stand
 // in. A module that lands fills its entries and leaves this list.
 const std::set<std::string> kAwaitingTheirModule = {
-    // the prize windows
-    "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow",
     // the windows still to come, the rating prompt, test mode
     "OpenSettingsWindow", "OpenGamInstructionsWindow", "OpenTestModeWindow", "ShowRate"};
 
