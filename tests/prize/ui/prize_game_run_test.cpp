@@ -17,6 +17,7 @@
 #include "prize/data/reward_save_data.h"
 #include "prize/real_mgr.h"
 #include "support/game/game_world.h"
+#include "support/screenshot.h"
 
 namespace prizeui {
 namespace {
@@ -66,6 +67,7 @@ TEST(PrizeGameRunTest, ChipsFromBubblesTheSpinAndALuckyGiftDuringARoundAndTheBal
         << (Real::RealMgr::Instance().SaveData() ? Real::RealMgr::Instance().SaveData()->fun_switch : -5);
     run.Advance(2.5);
     ASSERT_TRUE(Save().isInActivity);
+    testsupport::SaveShot("prize", "home_button");
     Save().luckyPackageCd = 100000;  // no gift yet
     ASSERT_TRUE(Click("main/home/btnRealReward"));
     run.Advance(0.5);
@@ -100,11 +102,13 @@ TEST(PrizeGameRunTest, ChipsFromBubblesTheSpinAndALuckyGiftDuringARoundAndTheBal
         << "the round never drew: " << round->pause().ToString();
     Save().luckyPackageCd = 1;
     ASSERT_TRUE(run.RunUntil([] { return !gui::TestDriver::FindAll("LuckyPackage").empty(); }, 3));
-    run.Advance(0.5);
+    run.Advance(2.0);
+    testsupport::SaveShot("prize", "lucky_over_round");
     const std::string gift = gui::TestDriver::FindAll("LuckyPackage").front();
     ASSERT_TRUE(Click(gift));
     run.Advance(0.3);
     ASSERT_TRUE(Shown("LuckyPackageDialog"));
+    testsupport::SaveShot("prize", "lucky_dialog_over_round");
     EXPECT_TRUE(round->pause().IsSet(UI::Game::PauseSource::PrizeWindow));
     const int balls = round->ballCount();
     ASSERT_TRUE(Click("LuckyPackageDialog/m_btnFreeClaim"));
