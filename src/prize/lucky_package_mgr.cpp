@@ -91,24 +91,22 @@ bool LuckyPackageMgr::AllowFreeClaim() const { return _saveData->luckyPackageRew
 
 void LuckyPackageMgr::AddClaimCount() { _saveData->luckyPackageRewardCount += 1; }
 
-void LuckyPackageMgr::OnSlotShow() {
-  _isSlotShow = true;
-  gui::Object* node = _packageNode.get();
-  if (!node) return;
-  if (auto* view = dynamic_cast<ILuckyPackageNode*>(node))
-    view->OnSlotShow();
-  else
-    node->SetVisible(false);
-}
+void LuckyPackageMgr::OnSlotShow() { SetSlotShow(true); }
 
-void LuckyPackageMgr::OnSlotHide() {
-  _isSlotShow = false;
+void LuckyPackageMgr::OnSlotHide() { SetSlotShow(false); }
+
+void LuckyPackageMgr::SetSlotShow(bool shown) {
+  _isSlotShow = shown;
   gui::Object* node = _packageNode.get();
   if (!node) return;
-  if (auto* view = dynamic_cast<ILuckyPackageNode*>(node))
-    view->OnSlotHide();
-  else
-    node->SetVisible(true);
+  if (auto* view = dynamic_cast<ILuckyPackageNode*>(node)) {
+    if (shown)
+      view->OnSlotShow();
+    else
+      view->OnSlotHide();
+  } else {
+    node->SetVisible(!shown);
+  }
 }
 
 void LuckyPackageMgr::SetLuckyPackageShow_test() { _saveData->luckyPackageCd = 0; }

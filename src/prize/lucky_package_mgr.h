@@ -70,6 +70,9 @@ class LuckyPackageMgr : public RealModuleMgr {
   void OnPackageDialogHide(int prizeId, int closeType);
 
  private:
+  // The package on screen pauses and hides / shows and goes on.
+  void SetSlotShow(bool shown);
+
   gui::Ref<gui::Object> _packageNode;
   bool hasBindExtension = false;
   bool _isSlotShow = false;
