@@ -4,6 +4,8 @@
 
 #include "framework/fui/fui_mgr.h"
 #include "platform/ui/component.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/list.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/root.h"
@@ -51,6 +53,13 @@ TEST_F(PrizeUiTest, MainWindowShowsEveryPrizeWithItsProgressAndTheTimeLeft) {
   const std::string left = Text(std::string(kBody) + "/runTimeNode/title");
   EXPECT_EQ(left, RealMgr::Instance().GetActivityRunTimeStr());
   EXPECT_EQ(left.rfind("998d:", 0), 0u) << left;
+  // In the countdown font, registered at start-up from its resource.
+  auto* timeText = dynamic_cast<gui::TextField*>(Find(std::string(kBody) + "/runTimeNode/title"));
+  ASSERT_NE(timeText, nullptr);
+  EXPECT_EQ(timeText->font(), "daojishi");
+  const auto fontFile = gui::RegisteredFontFile("daojishi");
+  ASSERT_TRUE(fontFile.has_value());
+  EXPECT_EQ(fontFile->filename(), "daojishi.ttf");
   Shot("main_top");
   ScrollTo(std::string(kBody) + "/prizeGroup");
   Shot("main_prizes");
