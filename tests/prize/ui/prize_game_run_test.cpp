@@ -16,6 +16,7 @@
 #include "platform/ui/test_driver.h"
 #include "prize/data/reward_save_data.h"
 #include "prize/real_mgr.h"
+#include "prize/ui/prize_ui_fixture.h"
 #include "support/game/game_world.h"
 #include "support/screenshot.h"
 
@@ -26,32 +27,12 @@ using UI::Main::GameScript;
 
 constexpr const char* kBody = "RealMainDialog/mainLoader/MainContent/containerList/body";
 
-bool Shown(const std::string& path) {
-  gui::Object* obj = gui::TestDriver::Find(path);
-  return obj && obj->IsShownInHierarchy();
-}
-
-bool Click(const std::string& path) {
-  std::string error;
-  const bool ok = gui::TestDriver::Click(path, &error);
-  EXPECT_TRUE(ok) << path << ": " << error;
-  return ok;
-}
-
 Real::data::RewardSaveData& Save() { return *Real::RealMgr::Instance().SaveData(); }
 
 float TotalChips() {
   float total = 0;
   for (const auto& [id, chips] : Save().rewardDatas) total += chips;
   return total;
-}
-
-void ScrollTo(const std::string& path) {
-  auto* list = dynamic_cast<gui::List*>(gui::TestDriver::Find("RealMainDialog/mainLoader/MainContent/containerList"));
-  gui::Object* target = gui::TestDriver::Find(path);
-  ASSERT_TRUE(list && target) << path;
-  const gui::Vec2 top = target->TransformPoint({0, 0}, list->GetChildAt(0));
-  list->SetScrollPos(0, std::max(0.0f, top.y - 200), false);
 }
 
 TEST(PrizeGameRunTest, ChipsFromBubblesTheSpinAndALuckyGiftDuringARoundAndTheBallRedeemed) {
@@ -62,39 +43,39 @@ TEST(PrizeGameRunTest, ChipsFromBubblesTheSpinAndALuckyGiftDuringARoundAndTheBal
     // A returning player: no tutorial holds the round.
     testsupport::SkipFirstTimeHelp();
     // The activity starts on the second tick with the switch on.
-    ASSERT_TRUE(run.RunUntil([] { return Shown("main/home/btnRealReward"); }, 5))
+    ASSERT_TRUE(run.RunUntil([] { return ShownAt("main/home/btnRealReward"); }, 5))
         << gui::TestDriver::DumpTree("main/home/btnRealReward") << Real::RealMgr::Instance().IsInit() << " "
         << (Real::RealMgr::Instance().SaveData() ? Real::RealMgr::Instance().SaveData()->fun_switch : -5);
     run.Advance(2.5);
     ASSERT_TRUE(Save().isInActivity);
     testsupport::SaveShot("prize", "home_button");
     Save().luckyPackageCd = 100000;  // no gift yet
-    ASSERT_TRUE(Click("main/home/btnRealReward"));
+    ASSERT_TRUE(ClickAt("main/home/btnRealReward"));
     run.Advance(0.5);
-    ASSERT_TRUE(Shown("RealMainDialog"));
+    ASSERT_TRUE(ShownAt("RealMainDialog"));
 
     // A bubble: the desktop grants the video at once.
-    ASSERT_TRUE(Click(std::string(kBody) + "/bubbleGroup/item1/node"));
+    ASSERT_TRUE(ClickAt(std::string(kBody) + "/bubbleGroup/item1/node"));
     run.Advance(0.3);
     const float afterBubble = TotalChips();
     EXPECT_GT(afterBubble, 0.0f);
-    ASSERT_TRUE(Click("PrizeRewardDialog/m_btnClaim"));
+    ASSERT_TRUE(ClickAt("PrizeRewardDialog/m_btnClaim"));
     run.Advance(3);
 
     // The spin.
-    ScrollTo(std::string(kBody) + "/spinGroup");
-    ASSERT_TRUE(Click(std::string(kBody) + "/spinGroup/m_btnSpin"));
-    ASSERT_TRUE(run.RunUntil([] { return Shown("PrizeRewardDialog"); }, 10));
+    ScrollBodyTo(std::string(kBody) + "/spinGroup");
+    ASSERT_TRUE(ClickAt(std::string(kBody) + "/spinGroup/m_btnSpin"));
+    ASSERT_TRUE(run.RunUntil([] { return ShownAt("PrizeRewardDialog"); }, 10));
     const float afterSpin = TotalChips();
     EXPECT_GT(afterSpin, afterBubble);
-    ASSERT_TRUE(Click("PrizeRewardDialog/m_btnClaim"));
+    ASSERT_TRUE(ClickAt("PrizeRewardDialog/m_btnClaim"));
     run.Advance(3);
-    ASSERT_TRUE(Click("RealMainDialog/m_btnBack"));
+    ASSERT_TRUE(ClickAt("RealMainDialog/m_btnBack"));
     run.Advance(0.5);
 
     // A round; a lucky gift comes while it runs and holds its draw.
     GameScript* main = monkey::GameRun::script();
-    ASSERT_TRUE(Click("main/home/play_btn"));
+    ASSERT_TRUE(ClickAt("main/home/play_btn"));
     ASSERT_TRUE(run.RunUntil([&] { return main->gamePage() != nullptr; }, 5));
     UI::Game::GamePage* round = main->gamePage();
     ASSERT_NE(round, nullptr);
@@ -105,19 +86,19 @@ TEST(PrizeGameRunTest, ChipsFromBubblesTheSpinAndALuckyGiftDuringARoundAndTheBal
     run.Advance(2.0);
     testsupport::SaveShot("prize", "lucky_over_round");
     const std::string gift = gui::TestDriver::FindAll("LuckyPackage").front();
-    ASSERT_TRUE(Click(gift));
+    ASSERT_TRUE(ClickAt(gift));
     run.Advance(0.3);
-    ASSERT_TRUE(Shown("LuckyPackageDialog"));
+    ASSERT_TRUE(ShownAt("LuckyPackageDialog"));
     testsupport::SaveShot("prize", "lucky_dialog_over_round");
     EXPECT_TRUE(round->pause().IsSet(UI::Game::PauseSource::PrizeWindow));
     const int balls = round->ballCount();
-    ASSERT_TRUE(Click("LuckyPackageDialog/m_btnFreeClaim"));
+    ASSERT_TRUE(ClickAt("LuckyPackageDialog/m_btnFreeClaim"));
     run.Advance(0.3);
     EXPECT_GT(TotalChips(), afterSpin);
-    ASSERT_TRUE(Shown("RealMainDialog"));
+    ASSERT_TRUE(ShownAt("RealMainDialog"));
     run.Advance(10);
     EXPECT_EQ(round->ballCount(), balls) << "the round drew while the prize window was open";
-    ASSERT_TRUE(Click("RealMainDialog/m_btnBack"));
+    ASSERT_TRUE(ClickAt("RealMainDialog/m_btnBack"));
     run.Advance(0.3);
     EXPECT_FALSE(round->pause().IsSet(UI::Game::PauseSource::PrizeWindow));
     ASSERT_TRUE(run.RunUntil([&] { return round->ballCount() > balls; }, 10))
@@ -132,13 +113,13 @@ TEST(PrizeGameRunTest, ChipsFromBubblesTheSpinAndALuckyGiftDuringARoundAndTheBal
     round->ExitGame(0, 0, false);
     ASSERT_TRUE(run.RunUntil([&] { return main->page() == GameScript::kHomePage && !main->gamePage(); }, 5));
     run.Advance(1);
-    ASSERT_TRUE(Click("main/home/btnRealReward"));
+    ASSERT_TRUE(ClickAt("main/home/btnRealReward"));
     run.Advance(0.5);
     const std::string ball = std::string(kBody) + "/prizeGroup/list/prize11";
-    ScrollTo(ball);
-    ASSERT_TRUE(Click(ball + "/iconBtn"));
+    ScrollBodyTo(ball);
+    ASSERT_TRUE(ClickAt(ball + "/iconBtn"));
     run.Advance(0.3);
-    ASSERT_TRUE(Click("RealPrizeRedeemDialog/m_btnClaim"));
+    ASSERT_TRUE(ClickAt("RealPrizeRedeemDialog/m_btnClaim"));
     run.Advance(0.3);
     EXPECT_EQ(Data::DataMgr::Instance().Bingo->bingoCard, cards + 20);
     EXPECT_NEAR(Save().rewardDatas[11], 3.5f, 0.001f);

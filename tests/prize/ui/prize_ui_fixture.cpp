@@ -94,17 +94,20 @@ float PrizeUiTest::Chips(int prizeId) {
 
 gui::Object* PrizeUiTest::Find(const std::string& path) { return gui::TestDriver::Find(path); }
 
-bool PrizeUiTest::Shown(const std::string& path) {
-  gui::Object* o = Find(path);
+bool ShownAt(const std::string& path) {
+  gui::Object* o = gui::TestDriver::Find(path);
   return o && o->IsShownInHierarchy();
 }
 
-bool PrizeUiTest::Click(const std::string& path) {
+bool ClickAt(const std::string& path) {
   std::string error;
   const bool ok = gui::TestDriver::Click(path, &error);
   EXPECT_TRUE(ok) << path << ": " << error;
   return ok;
 }
+
+bool PrizeUiTest::Shown(const std::string& path) { return ShownAt(path); }
+bool PrizeUiTest::Click(const std::string& path) { return ClickAt(path); }
 
 std::string PrizeUiTest::Text(const std::string& path) { return gui::TestDriver::Text(path).value_or("<missing>"); }
 
@@ -126,18 +129,16 @@ std::vector<std::string> PrizeUiTest::OpenWindows() {
   return names;
 }
 
-void PrizeUiTest::ScrollTo(const std::string& path) {
-  gui::Object* target = Find(path);
-  ASSERT_NE(target, nullptr) << path;
-  auto* list = dynamic_cast<gui::List*>(Find("RealMainDialog/mainLoader/MainContent/containerList"));
-  if (!list) {
-    // The loader's content is named after its item.
-    for (gui::Component* p = target->parent(); p; p = p->parent())
-      if ((list = dynamic_cast<gui::List*>(p)) && p->name() == "containerList") break;
-  }
-  ASSERT_NE(list, nullptr);
+void ScrollBodyTo(const std::string& path) {
+  auto* list = dynamic_cast<gui::List*>(gui::TestDriver::Find("RealMainDialog/mainLoader/MainContent/containerList"));
+  gui::Object* target = gui::TestDriver::Find(path);
+  ASSERT_TRUE(list && target && list->numChildren() > 0) << path;
   const gui::Vec2 top = target->TransformPoint({0, 0}, list->GetChildAt(0));
   list->SetScrollPos(0, std::max(0.0f, top.y - 200), false);
+}
+
+void PrizeUiTest::ScrollTo(const std::string& path) {
+  ScrollBodyTo(path);
   Run(0.1);
 }
 

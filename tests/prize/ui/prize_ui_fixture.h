@@ -23,6 +23,13 @@ class Window;
 
 namespace prizeui {
 
+// UI lookups shared by the prize tests (paths as the test driver reads
+// them).
+bool ShownAt(const std::string& path);
+bool ClickAt(const std::string& path);
+// Scrolls the main prize window's body so that the object at path shows.
+void ScrollBodyTo(const std::string& path);
+
 class PrizeUiTest : public ::testing::Test {
  protected:
   void SetUp() override;
