@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/fui/fui_mgr.h"
 #include "platform/ui/button.h"
 #include "prize/real_mgr.h"
 #include "prize/real_spin_mgr.h"
@@ -128,6 +129,33 @@ TEST_F(SpinTest, TheRefreshButtonDealsANewSetAndThenCountsDownItsHour) {
   EXPECT_EQ(Text(refresh + "/title"), "59m59s");
   Shot("spin_refresh_cd");
   EXPECT_FALSE(dynamic_cast<gui::Button*>(Find(refresh))->touchable());
+}
+
+}  // namespace
+}  // namespace prizeui
+
+namespace prizeui {
+namespace {
+
+// A new activity round closes the window while the highlight runs: the run
+// stops with it, nothing is claimed and nothing reaches the closed view.
+TEST_F(SpinTest, ANewRoundClosingTheWindowMidRunStopsTheHighlightWithoutAClaim) {
+  Real::RealMgr::Instance().SpinMgr->CheckRefreshSpinData();
+  Real::ui::RealDialogFty::OpenRealMainDialog(1);
+  Run(0.3);
+  ScrollTo(kSpin);
+  ASSERT_TRUE(Click(std::string(kSpin) + "/m_btnSpin"));
+  Run(0.5);
+  auto* main = Tavel::FUIMgr::Instance().Get<Real::ui::RealMainDialog>();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(main->spinComponent()->running());
+  Real::RealMgr::Instance().ResetActivityData();
+  EXPECT_TRUE(OpenWindows().empty());
+  EXPECT_TRUE(Save().spinList.empty()) << "the new round keeps the old slots";
+  Run(5);
+  EXPECT_TRUE(OpenWindows().empty()) << "a stopped run still opened the chip window";
+  EXPECT_TRUE(Save().rewardDatas.empty());
+  EXPECT_EQ(resumes, 1);
 }
 
 }  // namespace
