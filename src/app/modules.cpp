@@ -5,6 +5,7 @@
 #include "game/settings/settings_install.h"
 #include "game/task/task_value_generator.h"
 #include "prize/prize_install.h"
+#include "prize/ui/prize_ui_install.h"
 #include "rewards/cashout/cashout_install.h"
 #include "rewards/iphone/iphone_install.h"
 #include "rewards/slot/slot_machine_install.h"
@@ -26,6 +27,8 @@ void InstallModules() {
   // The prize activity's logic: set-up, tick, switch, listeners, and the
   // slot machine's show and hide for the lucky package.
   Real::Install();
+  // Its windows, the flying lucky gift and the countdown font.
+  Real::ui::InstallViews();
   // Sharing: the home page's entry and the SDK's sharing reports.
   AppSettings::Fission::Install();
   // The settings and instructions windows, the rating prompt, test mode.

@@ -3,7 +3,6 @@
 // keeps its default.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "app/scenes.h"
@@ -16,12 +15,6 @@
 #include "support/game/bare_game_test.h"
 
 namespace {
-
-// The game's imports whose modules are not built yet: their defaults stand
-// in. A module that lands fills its entries and leaves this list.
-const std::set<std::string> kAwaitingTheirModule = {
-    // the prize windows
-    "OpenRealRewardMainWindow", "OpenRealRewardPreviewWindow"};
 
 // The bare world with the packages the installed modules build from.
 class ModulesTest : public testsupport::BareGameTest {
@@ -36,22 +29,14 @@ class ModulesTest : public testsupport::BareGameTest {
   }
 };
 
-TEST_F(ModulesTest, TheStartUpPathFillsEveryImportThatHasItsModule) {
+TEST_F(ModulesTest, TheStartUpPathFillsEveryImport) {
   for (const Tavel::ImportEntryBase* e : UI::Game::Imports().entries) ASSERT_FALSE(e->installed()) << e->name();
   for (const Tavel::ImportEntryBase* e : Data::Imports().entries) ASSERT_FALSE(e->installed()) << e->name();
 
   app::RegisterScenes();  // what the binary runs before its first scene
 
-  for (const Tavel::ImportEntryBase* e : UI::Game::Imports().entries) {
-    const bool awaiting = kAwaitingTheirModule.count(e->name()) != 0;
-    EXPECT_EQ(e->installed(), !awaiting) << e->name();
-  }
+  for (const Tavel::ImportEntryBase* e : UI::Game::Imports().entries) EXPECT_TRUE(e->installed()) << e->name();
   for (const Tavel::ImportEntryBase* e : Data::Imports().entries) EXPECT_TRUE(e->installed()) << e->name();
-  for (const std::string& name : kAwaitingTheirModule) {
-    bool listed = false;
-    for (const Tavel::ImportEntryBase* e : UI::Game::Imports().entries) listed = listed || name == e->name();
-    EXPECT_TRUE(listed) << name << " is no entry of the table";
-  }
 }
 
 TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {

@@ -170,15 +170,19 @@ TEST_F(TestModeWindowTest, EachBallButtonMakesItsBallTheNextOne) {
     ASSERT_NE(ball, nullptr) << n;
     EXPECT_EQ(ball->number, n);
   }
-  // The ball of 27 is drawn next.
+  // A ball not drawn yet is drawn next (which balls the presses let through
+  // depends on the round's random draw).
+  int forced = 27;
+  while (forced <= 75 && page()->ballGenerator().IsDrawn(forced)) ++forced;
+  ASSERT_LE(forced, 75);
   maintest::EventProbe drops(Constant::Event::OnNewBallDrop);
-  Press("ball 27");
+  Press("ball " + std::to_string(forced));
   ASSERT_EQ(drops.count(), 0) << "pressed between two draws";
   ASSERT_TRUE(page()->ballGenerator().testBall().has_value());
   int drawn = 0;
   ASSERT_TRUE(clock_.RunUntil([&] { return drops.count() > 0; }, 10));
   if (const auto* drop = std::any_cast<UI::Game::BallDrop>(&drops.last())) drawn = drop->number;
-  EXPECT_EQ(drawn, 27);
+  EXPECT_EQ(drawn, forced);
 }
 
 TEST_F(TestModeWindowTest, EachSlotAndItemButtonForcesItsOutcome) {

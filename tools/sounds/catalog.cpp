@@ -11,6 +11,7 @@ Catalog Build() {
   Catalog c;
   c.clips = BaseClips();
   for (auto& clip : GameClips()) c.clips.push_back(std::move(clip));
+  for (auto& clip : PrizeClips()) c.clips.push_back(std::move(clip));
   c.aliases = GameAliases();
 
   // A clash here is a programming error in the tables above: the generator

@@ -36,6 +36,8 @@ std::vector<Clip> BaseClips();
 // the names that reuse a base clip.
 std::vector<Clip> GameClips();
 std::vector<Alias> GameAliases();
+// The prize activity's clips ("RealReward/...").
+std::vector<Clip> PrizeClips();
 
 // All of the above. Names are unique and every alias names a clip.
 const Catalog& TheCatalog();

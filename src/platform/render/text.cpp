@@ -7,12 +7,15 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
 #include "fmt/format.h"
 #include "platform/engine/log.h"
 #include "platform/render/canvas.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/text_field.h"
 
 namespace render {
@@ -25,23 +28,27 @@ const char* const kFontDirs[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share
                                  "/usr/share/fonts/dejavu", "/usr/local/share/fonts"};
 constexpr int kMinSize = 6, kMaxSize = 400;
 
-// Open fonts by (bold, size, outline). Kept for the whole run and never
+// Open fonts by (file, size, outline). Kept for the whole run and never
 // destroyed at exit, so nothing closes a font while a late drawer uses it.
-std::map<std::tuple<bool, int, int>, TTF_Font*>& Fonts() {
-  static auto* fonts = new std::map<std::tuple<bool, int, int>, TTF_Font*>();
+std::map<std::tuple<std::string, int, int>, TTF_Font*>& Fonts() {
+  static auto* fonts = new std::map<std::tuple<std::string, int, int>, TTF_Font*>();
   return *fonts;
 }
 bool reportedMissing = false;
 int64_t rasterCount = 0;
 
-std::string DejaVuFile(bool bold) {
-  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-  for (const char* dir : kFontDirs) {
-    const fs::path p = fs::path(dir) / name;
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return p.string();
-  }
-  return {};
+// Looked up once per weight: every text asks for its font.
+const std::string& DejaVuFile(bool bold) {
+  static const auto find = [](const char* name) {
+    for (const char* dir : kFontDirs) {
+      const fs::path p = fs::path(dir) / name;
+      std::error_code ec;
+      if (fs::is_regular_file(p, ec)) return p.string();
+    }
+    return std::string();
+  };
+  static const std::string regular = find("DejaVuSans.ttf"), boldFile = find("DejaVuSans-Bold.ttf");
+  return bold ? boldFile : regular;
 }
 
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), kMinSize, kMaxSize); }
@@ -78,9 +85,14 @@ Texture RenderLine(Canvas& canvas, const std::string& line, const TextStyle& sty
 
 }  // namespace
 
-TTF_Font* FontFor(const std::string& /*font*/, int size, bool bold, int outline) {
-  // Every font name maps to DejaVu: we ship no font of our own.
-  const auto key = std::make_tuple(bold, size, outline);
+TTF_Font* FontFor(const std::string& font, int size, bool bold, int outline) {
+  // A registered font draws with its own file (its weight is the file's);
+  // every other name maps to DejaVu.
+  static std::set<std::string> unreadable;  // registered files that did not open
+  auto registered = font.empty() ? std::nullopt : gui::RegisteredFontFile(font);
+  if (registered && unreadable.count(registered->string())) registered.reset();
+  const std::string file = registered ? registered->string() : DejaVuFile(bold);
+  const auto key = std::make_tuple(file, size, outline);
   auto& fonts = Fonts();
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
@@ -88,8 +100,12 @@ TTF_Font* FontFor(const std::string& /*font*/, int size, bool bold, int outline)
     engine::Log::Error("render: SDL_ttf did not start ({})", TTF_GetError());
     return nullptr;
   }
-  const std::string file = DejaVuFile(bold);
   TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
+  if (!f && registered) {
+    unreadable.insert(file);
+    engine::Log::Warning("render: cannot open the font \"{}\" ({}); DejaVu draws it", font, TTF_GetError());
+    return FontFor(std::string(), size, bold, outline);
+  }
   if (!f) {
     if (!reportedMissing)
       engine::Log::Error("render: no DejaVu font found (install fonts-dejavu-core); texts are not drawn");

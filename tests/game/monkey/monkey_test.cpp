@@ -70,10 +70,12 @@ bool Steer(Monkey& monkey, int grids) {
     return false;
   }
   // A player who opened a screen beside the round (the cash-out screen,
-  // the phone puzzle, the settings, rules, help, rating and test windows)
-  // closes it again: those hold the draw while they show.
+  // the phone puzzle, the settings, rules, help, rating and test windows,
+  // the prize windows and the lucky gift) closes it again: those hold the
+  // draw while they show.
   if (gui::Window* top = root->TopWindow(); top && top->name() != "gameOver") {
-    for (const char* close : {"close_btn", "back", "close_button", "close", "closeBtn", "base_dialog/dialog_close"}) {
+    for (const char* close : {"close_btn", "back", "close_button", "close", "closeBtn", "base_dialog/dialog_close",
+                              "m_btnBack", "m_btnClose", "m_btnClaim"}) {
       const std::string path = top->name() + "/" + close;
       if (Shown(path)) return monkey.TapObject(gui::TestDriver::Find(path));
     }

@@ -1,0 +1,151 @@
+#include "prize/ui/prize_ui_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/records/data_mgr.h"
+#include "framework/constant_event.h"
+#include "framework/event_manager.h"
+#include "framework/fui/fui_mgr.h"
+#include "game/game_imports.h"
+#include "game/logic/audit_mode_source.h"
+#include "game/util/common_util.h"
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
+#include "platform/render/frame.h"
+#include "platform/ui/component.h"
+#include "platform/ui/controller.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/list.h"
+#include "platform/ui/package.h"
+#include "platform/ui/root.h"
+#include "platform/ui/test_driver.h"
+#include "platform/ui/window.h"
+#include "prize/lucky_package_mgr.h"
+#include "prize/prize_install.h"
+#include "prize/real_mgr.h"
+#include "prize/ui/prize_ui_install.h"
+#include "rewards/coupon/coupon_util.h"
+#include "sdk/proxy/sdk_default_proxy.h"
+#include "sdk/sdk_mgr.h"
+#include "support/game/game_world.h"
+
+namespace prizeui {
+
+void PrizeUiTest::SetUp() {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Log::SetStderrEnabled(false);
+  ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
+  Real::ResetForTests();
+  Coupon::CouponUtil::ResetInstanceForTests();
+  Sdk::SdkMgr::Instance().Reset();
+  engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+  Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
+  Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_eid", R"({"lucky_gold_switch":1})");
+  Sdk::proxy::SdkDefaultProxy::SetAbContent("real_reward", R"({"lucky_gift_switch":1,"lucky_gift_open":1})");
+  Sdk::SdkMgr::Instance().OnGameInit();
+  UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
+  Data::DataMgr::Instance().LoadConfigData();
+  Data::DataMgr::Instance().Load();
+  for (const char* pkg : {"base", "main"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;
+  testsupport::BindBaseClasses();
+  Real::Install();
+  Real::ui::InstallViews();
+  UI::Game::Imports().OpenGamInstructionsWindow.Install(
+      [this](UI::Game::Window::RuleIndex index) { helpSections.push_back(static_cast<int>(index)); });
+  Tavel::EventManager::AddListener(Constant::Event::PauseGame,
+                                   Tavel::CallBackFunc(this, "pauses", [this](const std::any&) { ++pauses; }));
+  Tavel::EventManager::AddListener(Constant::Event::ResumeGame,
+                                   Tavel::CallBackFunc(this, "resumes", [this](const std::any&) { ++resumes; }));
+  Real::RealMgr::Instance().CheckInit();
+  // The first tick reads the switch and the condition, the second starts.
+  Tick(2);
+  ASSERT_TRUE(Save().isInActivity);
+  // No lucky gift flies unless a test asks for one.
+  Save().luckyPackageCd = 100000;
+}
+
+void PrizeUiTest::TearDown() {
+  // Windows still open go first, while the module they talk to is there.
+  gui::Reset();
+  Tavel::EventManager::RemoveAllListener();
+  Real::ResetForTests();
+  Real::LuckyPackageMgr::NodeClass = nullptr;
+  Coupon::CouponUtil::ResetInstanceForTests();
+  gui::ClearFonts();
+  testsupport::TearDownGameWorld();
+  engine::Log::SetStderrEnabled(true);
+}
+
+void PrizeUiTest::Tick(int n) {
+  for (int i = 0; i < n; ++i) {
+    Real::RealMgr::Instance().OnSecondTick();
+    Run(1.0);
+  }
+}
+
+Real::data::RewardSaveData& PrizeUiTest::Save() { return *Real::RealMgr::Instance().SaveData(); }
+
+float PrizeUiTest::Chips(int prizeId) {
+  auto it = Save().rewardDatas.find(prizeId);
+  return it == Save().rewardDatas.end() ? 0.0f : it->second;
+}
+
+gui::Object* PrizeUiTest::Find(const std::string& path) { return gui::TestDriver::Find(path); }
+
+bool ShownAt(const std::string& path) {
+  gui::Object* o = gui::TestDriver::Find(path);
+  return o && o->IsShownInHierarchy();
+}
+
+bool ClickAt(const std::string& path) {
+  std::string error;
+  const bool ok = gui::TestDriver::Click(path, &error);
+  EXPECT_TRUE(ok) << path << ": " << error;
+  return ok;
+}
+
+bool PrizeUiTest::Shown(const std::string& path) { return ShownAt(path); }
+bool PrizeUiTest::Click(const std::string& path) { return ClickAt(path); }
+
+std::string PrizeUiTest::Text(const std::string& path) { return gui::TestDriver::Text(path).value_or("<missing>"); }
+
+std::string PrizeUiTest::Page(const std::string& path, const std::string& controller) {
+  gui::Object* found = Find(path);
+  auto* com = dynamic_cast<gui::Component*>(found);
+  if (auto* w = dynamic_cast<gui::Window*>(found)) com = w->contentPane();
+  gui::Controller* c = com ? com->FindController(controller) : nullptr;
+  return c ? c->selectedPage() : std::string();
+}
+
+std::vector<std::string> PrizeUiTest::OpenWindows() {
+  std::vector<std::string> names;
+  gui::Root* root = gui::Root::Instance();
+  for (int i = 0; i < root->numChildren(); ++i) {
+    auto* w = dynamic_cast<gui::Window*>(root->GetChildAt(i));
+    if (w && w->isShowing() && !w->IsDisposed()) names.push_back(w->name());
+  }
+  return names;
+}
+
+void ScrollBodyTo(const std::string& path) {
+  auto* list = dynamic_cast<gui::List*>(gui::TestDriver::Find("RealMainDialog/mainLoader/MainContent/containerList"));
+  gui::Object* target = gui::TestDriver::Find(path);
+  ASSERT_TRUE(list && target && list->numChildren() > 0) << path;
+  const gui::Vec2 top = target->TransformPoint({0, 0}, list->GetChildAt(0));
+  list->SetScrollPos(0, std::max(0.0f, top.y - 200), false);
+}
+
+void PrizeUiTest::ScrollTo(const std::string& path) {
+  ScrollBodyTo(path);
+  Run(0.1);
+}
+
+void PrizeUiTest::Shot(const std::string& name) {
+  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "prize" / (name + ".png");
+  std::filesystem::create_directories(file.parent_path());
+  EXPECT_TRUE(render::SaveScreenshot(file)) << file;
+}
+
+}  // namespace prizeui

@@ -1,0 +1,162 @@
+// The lucky spin through its real view: a video spin's highlight walks the
+// unclaimed slots in the ring order 0, 1, 2, 5, 4, 3, slows down, stops on
+// the slot it claims, and the chip reward window follows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/fui/fui_mgr.h"
+#include "platform/ui/button.h"
+#include "prize/real_mgr.h"
+#include "prize/real_spin_mgr.h"
+#include "prize/ui/prize_ui_fixture.h"
+#include "prize/ui/real_dialog_fty.h"
+#include "prize/ui/real_main_dialog.h"
+#include "prize/ui/spin_component.h"
+
+namespace prizeui {
+namespace {
+
+constexpr const char* kSpin = "RealMainDialog/mainLoader/MainContent/containerList/body/spinGroup";
+
+std::string Slot(int i) { return std::string(kSpin) + "/item" + std::to_string(i); }
+
+struct Step {
+  int slot;
+  double at;
+};
+
+class SpinTest : public PrizeUiTest {
+ protected:
+  // Opens the window with the current set and runs one video spin to its
+  // end, noting every slot the highlight lands on and when.
+  std::vector<Step> SpinOnce(int* claimed) {
+    Real::ui::RealDialogFty::OpenRealMainDialog(1);
+    Run(0.3);
+    ScrollTo(kSpin);
+    std::vector<bool> before;
+    for (int i = 0; i < 6; ++i) before.push_back(Page(Slot(i), "isClaimed") == "yes");
+    EXPECT_TRUE(Click(std::string(kSpin) + "/m_btnSpin"));
+    std::vector<Step> steps;
+    double t = 0;
+    bool sawMask = false;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+      for (int i = 0; i < 6; ++i) {
+        if (before[i] || Page(Slot(i), "color") != "yellow") continue;
+        if (steps.empty() || steps.back().slot != i) steps.push_back({i, t});
+      }
+      if (auto* mask = dynamic_cast<gui::Button*>(Find("RealMainDialog/maskBtn"))) sawMask |= mask->touchable();
+      if (OpenWindows().back() == "PrizeRewardDialog") break;
+      Run(1.0 / 60);
+      t += 1.0 / 60;
+    }
+    EXPECT_TRUE(sawMask) << "touches were not swallowed during the run";
+    *claimed = -1;
+    for (int i = 0; i < 6; ++i)
+      if (!before[i] && Page(Slot(i), "isClaimed") == "yes") *claimed = i;
+    return steps;
+  }
+};
+
+TEST_F(SpinTest, TheHighlightWalksTheRingOfOpenSlotsSlowsDownAndClaimsWhereItStops) {
+  Real::RealMgr::Instance().SpinMgr->CheckRefreshSpinData();
+  // Two slots already claimed: the ring skips them.
+  Save().spinList[1].isClaimed = true;
+  Save().spinList[4].isClaimed = true;
+  Save().hasObtainedSpinReward = true;
+  int claimed = -1;
+  const std::vector<Step> steps = SpinOnce(&claimed);
+  ASSERT_GE(steps.size(), 18u);
+  const std::vector<int> ring = {0, 2, 5, 3};
+  for (size_t k = 0; k < steps.size(); ++k) EXPECT_EQ(steps[k].slot, ring[k % ring.size()]) << "step " << k;
+  // It stops where it claimed, and that slot paid its prize.
+  EXPECT_EQ(steps.back().slot, claimed);
+  ASSERT_GE(claimed, 0);
+  EXPECT_EQ(OpenWindows().back(), "PrizeRewardDialog");
+  EXPECT_GT(Chips(Save().spinList[claimed].prizeId), 0.0f);
+  // Steps of 0.1 s at first, longer ones at the end.
+  const double first = steps[1].at - steps[0].at, last = steps.back().at - steps[steps.size() - 2].at;
+  EXPECT_NEAR(first, 0.1, 0.02);
+  EXPECT_GT(last, 0.24);
+  for (size_t k = 2; k < steps.size(); ++k)
+    EXPECT_GE(steps[k].at - steps[k - 1].at + 0.02, steps[k - 1].at - steps[k - 2].at) << "sped up at " << k;
+  // The reward window's close keeps the set and frees the screen again.
+  ASSERT_TRUE(Click("PrizeRewardDialog/m_btnClaim"));
+  Run(0.3);
+  EXPECT_FALSE(dynamic_cast<gui::Button*>(Find("RealMainDialog/maskBtn"))->touchable());
+  Shot("spin_claimed");
+}
+
+TEST_F(SpinTest, TheLastOpenSlotIsClaimedWithoutARunAndANewSetIsDealtAfter) {
+  Real::RealMgr::Instance().SpinMgr->CheckRefreshSpinData();
+  for (int i = 0; i < 6; ++i) Save().spinList[i].isClaimed = i != 2;
+  Save().hasObtainedSpinReward = true;
+  const int rounds = Save().spinRoundCount;
+  int claimed = -1;
+  const std::vector<Step> steps = SpinOnce(&claimed);
+  EXPECT_TRUE(steps.empty() || steps.size() == 1u);
+  EXPECT_EQ(claimed, 2);
+  ASSERT_TRUE(Click("PrizeRewardDialog/m_btnClaim"));
+  Run(0.3);
+  // Every slot was claimed: closing the window dealt a fresh set.
+  int open = 0;
+  for (const auto& slot : Save().spinList) open += slot.isClaimed ? 0 : 1;
+  EXPECT_EQ(open, 6);
+  EXPECT_EQ(Save().spinRoundCount, rounds);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Page(Slot(i), "isClaimed"), "no");
+}
+
+TEST_F(SpinTest, TheRefreshButtonDealsANewSetAndThenCountsDownItsHour) {
+  Real::RealMgr::Instance().SpinMgr->CheckRefreshSpinData();
+  Tick(1);  // the first tick of an activity makes it usable
+  Real::ui::RealDialogFty::OpenRealMainDialog(1);
+  Run(0.3);
+  ScrollTo(kSpin);
+  const std::string refresh = std::string(kSpin) + "/m_btnRefresh";
+  EXPECT_EQ(Page(refresh, "isInCd"), "no");
+  const int rounds = Save().spinRoundCount;
+  Save().hasObtainedSpinReward = true;
+  ASSERT_TRUE(Click(refresh));
+  EXPECT_FALSE(Save().hasObtainedSpinReward) << "no new set was dealt";
+  EXPECT_EQ(Save().spinRoundCount, rounds);
+  EXPECT_EQ(Page(refresh, "isInCd"), "yes");
+  EXPECT_EQ(Text(refresh + "/title"), "60m00s");
+  // Each tick shows the time left then (the push comes before the second
+  // runs).
+  Tick(2);
+  EXPECT_EQ(Text(refresh + "/title"), "59m59s");
+  Shot("spin_refresh_cd");
+  EXPECT_FALSE(dynamic_cast<gui::Button*>(Find(refresh))->touchable());
+}
+
+}  // namespace
+}  // namespace prizeui
+
+namespace prizeui {
+namespace {
+
+// A new activity round closes the window while the highlight runs: the run
+// stops with it, nothing is claimed and nothing reaches the closed view.
+TEST_F(SpinTest, ANewRoundClosingTheWindowMidRunStopsTheHighlightWithoutAClaim) {
+  Real::RealMgr::Instance().SpinMgr->CheckRefreshSpinData();
+  Real::ui::RealDialogFty::OpenRealMainDialog(1);
+  Run(0.3);
+  ScrollTo(kSpin);
+  ASSERT_TRUE(Click(std::string(kSpin) + "/m_btnSpin"));
+  Run(0.5);
+  auto* main = Tavel::FUIMgr::Instance().Get<Real::ui::RealMainDialog>();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(main->spinComponent()->running());
+  Real::RealMgr::Instance().ResetActivityData();
+  EXPECT_TRUE(OpenWindows().empty());
+  EXPECT_TRUE(Save().spinList.empty()) << "the new round keeps the old slots";
+  Run(5);
+  EXPECT_TRUE(OpenWindows().empty()) << "a stopped run still opened the chip window";
+  EXPECT_TRUE(Save().rewardDatas.empty());
+  EXPECT_EQ(resumes, 1);
+}
+
+}  // namespace
+}  // namespace prizeui
