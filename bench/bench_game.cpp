@@ -28,6 +28,7 @@
 #include "game/round/game_page.h"
 #include "game/round/round_bindings.h"
 #include "game/util/common_util.h"
+#include "platform/audio/clip_cache.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -76,6 +77,11 @@ struct RoundWorld {
     gui::Package::AddPackage("base");
     gui::Package::AddPackage("game");
     host = engine::GameObject::Create("RoundHost")->AddComponent<Host>();
+    // As the game at start-up: the sounds are decoded ahead on a worker,
+    // here waited for, so the round's time holds none of it (its cost is
+    // BM_DecodeAllSoundsAhead).
+    audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
+    audio::ClipCache::WaitIdle();
     clock.Step();
   }
   ~RoundWorld() {
@@ -154,6 +160,26 @@ void BM_WholeFourGridRound(benchmark::State& state) {
   state.counters["clicks/round"] = static_cast<double>(clicks) / n;
 }
 BENCHMARK(BM_WholeFourGridRound)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(100)->Arg(250);
+
+// What decoding every shipped sound ahead costs the worker (once, at
+// start-up, off the frames).
+void BM_DecodeAllSoundsAhead(benchmark::State& state) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Log::SetStderrEnabled(false);
+  size_t bytes = 0, clips = 0;
+  for (auto _ : state) {
+    audio::ClipCache::Clear();
+    audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
+    audio::ClipCache::WaitIdle();
+    bytes = audio::ClipCache::Stats().bytes;
+    clips = audio::ClipCache::Stats().clips;
+  }
+  state.counters["clips"] = static_cast<double>(clips);
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  engine::Log::SetStderrEnabled(true);
+}
+// Real time: the decoding runs on the worker, not on this thread.
+BENCHMARK(BM_DecodeAllSoundsAhead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 struct Offscreen {
   explicit Offscreen(int w = 720, int h = 1280) {
