@@ -204,9 +204,11 @@ Cache& TheCache() {
 
 namespace detail {
 std::string CacheKey(const fs::path& file) {
+  // Lexical only: no file system calls on a sound's first play. The
+  // preloaded folder and the resource roots name the same files alike.
   std::error_code ec;
-  fs::path p = fs::weakly_canonical(file, ec);
-  return (ec ? file.lexically_normal() : p).string();
+  fs::path p = fs::absolute(file, ec);
+  return (ec ? file : p).lexically_normal().string();
 }
 
 std::shared_ptr<const Pcm> DecodedClip(const std::string& key, const uint8_t* data, size_t size, const Format& to,

@@ -8,7 +8,7 @@
 
 namespace audio::detail {
 
-// The cache's key for a file (its canonical path).
+// The cache's key for a file (its absolute path, normalised).
 std::string CacheKey(const std::filesystem::path& file);
 // The file's samples in format to: from the cache, else decoded now and
 // cached. An empty key decodes without caching. Null (with *error) when the
