@@ -16,30 +16,6 @@ namespace {
 
 using namespace rendertest;
 
-struct Target {
-  Target() {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~Target() {
-    render::ReleaseRenderer(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-};
-
-int Differences(SDL_Surface* a, SDL_Surface* b) {
-  int n = 0;
-  for (int y = 0; y < a->h; ++y) {
-    const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(a->pixels) + y * a->pitch);
-    const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(b->pixels) + y * b->pitch);
-    for (int x = 0; x < a->w; ++x) n += ra[x] != rb[x];
-  }
-  return n;
-}
-
 class OcclusionTest : public RenderFixture {
  protected:
   void SetUp() override {
