@@ -178,8 +178,8 @@ void BM_DecodeAllSoundsAhead(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
   engine::Log::SetStderrEnabled(true);
 }
-// Real time: the decoding runs on the worker, not on this thread.
-BENCHMARK(BM_DecodeAllSoundsAhead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// The decoding runs on the worker: its CPU is the process's, not this thread's.
+BENCHMARK(BM_DecodeAllSoundsAhead)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
 
 struct Offscreen {
   explicit Offscreen(int w = 720, int h = 1280) {
