@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/audio/clip_cache_internal.h"
-#include "platform/audio/device_internal.h"
 #include "platform/engine/log.h"
 
 namespace audio {
@@ -27,7 +26,6 @@ namespace fs = std::filesystem;
 struct Job {
   std::string key;
   fs::path file;
-  detail::Format format;
 };
 
 struct Entry {
@@ -41,27 +39,37 @@ class Cache {
 
   std::shared_ptr<const detail::Pcm> Get(const std::string& key, const uint8_t* data, size_t size,
                                           const detail::Format& to, std::string* error) {
+    std::shared_ptr<const detail::Pcm> ahead;
     {
       std::lock_guard lock(mutex_);
-      auto it = entries_.find(key);
-      if (it != entries_.end() && it->second.pcm->format == to) {
-        lru_.splice(lru_.begin(), lru_, it->second.lru);
-        return it->second.pcm;
+      // Another clip of the file (a name that shares it) plays from these.
+      if (auto it = playing_.find(key); it != playing_.end())
+        if (auto pcm = it->second.lock(); pcm && pcm->format == to) return pcm;
+      // Decoded ahead: the clip takes the samples, the cache lets go of them.
+      if (auto it = entries_.find(key); it != entries_.end()) {
+        ahead = it->second.pcm;
+        Erase(it);
       }
     }
-    // Not ready: decode here rather than wait for the worker.
-    auto pcm = detail::DecodeOgg(data, size, to, error);
+    std::shared_ptr<const detail::Pcm> pcm;
+    if (ahead) {
+      pcm = detail::Convert(*ahead, to, error);  // no decoding: the format only
+    } else {
+      // Not ready: decode here rather than wait for the worker.
+      pcm = detail::DecodeOgg(data, size, to, error);
+    }
     if (!pcm) return nullptr;
     std::lock_guard lock(mutex_);
-    ++figures_.decodedOnDemand;
-    Insert(key, pcm);
+    if (!ahead) ++figures_.decodedOnDemand;
+    std::erase_if(playing_, [](const auto& p) { return p.second.expired(); });
+    playing_[key] = pcm;
     return pcm;
   }
 
   void Queue(std::vector<Job> jobs) {
     std::lock_guard lock(mutex_);
     for (Job& j : jobs) {
-      if (entries_.count(j.key) || queued_.count(j.key)) continue;
+      if (Ready(j.key) || queued_.count(j.key)) continue;
       queued_.insert({j.key, true});
       jobs_.push_back(std::move(j));
     }
@@ -90,7 +98,7 @@ class Cache {
   void SetBudget(size_t bytes) {
     std::lock_guard lock(mutex_);
     budget_ = bytes;
-    Trim();
+    while (bytes_ > budget_ && !lru_.empty()) Erase(entries_.find(lru_.back()));
   }
 
   void Clear() {
@@ -100,35 +108,31 @@ class Cache {
     idle_.wait(lock, [this] { return !busy_; });
     entries_.clear();
     lru_.clear();
+    playing_.clear();
     bytes_ = 0;
     figures_ = {};
   }
 
  private:
-  // Under the lock.
+  // Under the lock, as everything below.
+  bool Ready(const std::string& key) const {
+    if (entries_.count(key)) return true;
+    auto it = playing_.find(key);
+    return it != playing_.end() && !it->second.expired();
+  }
+
+  void Erase(std::unordered_map<std::string, Entry>::iterator it) {
+    bytes_ -= it->second.pcm->bytes.size();
+    lru_.erase(it->second.lru);
+    entries_.erase(it);
+  }
+
   void Insert(const std::string& key, const std::shared_ptr<const detail::Pcm>& pcm) {
-    if (auto old = entries_.find(key); old != entries_.end()) {
-      bytes_ -= old->second.pcm->bytes.size();
-      lru_.erase(old->second.lru);
-      entries_.erase(old);
-    }
     lru_.push_front(key);
     entries_[key] = Entry{pcm, lru_.begin()};
     bytes_ += pcm->bytes.size();
-    Trim();
-  }
-
-  // Drops least recently used clips that only the cache holds, down to the
-  // budget. Under the lock.
-  void Trim() {
-    for (auto it = lru_.end(); bytes_ > budget_ && it != lru_.begin();) {
-      --it;
-      auto e = entries_.find(*it);
-      if (e->second.pcm.use_count() > 1) continue;  // a loaded clip plays from it
-      bytes_ -= e->second.pcm->bytes.size();
-      entries_.erase(e);
-      it = lru_.erase(it);
-    }
+    // Least recently decoded first.
+    while (bytes_ > budget_ && lru_.size() > 1) Erase(entries_.find(lru_.back()));
   }
 
   void Run() {
@@ -143,7 +147,7 @@ class Cache {
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
       queued_.erase(job.key);
-      if (entries_.count(job.key)) continue;
+      if (Ready(job.key)) continue;
       if (bytes_ >= budget_) {
         engine::Log::Info("audio: decoding ahead stops at the cache's budget of {} bytes ({} left)", budget_,
                           jobs_.size() + 1);
@@ -157,10 +161,10 @@ class Cache {
       std::shared_ptr<const detail::Pcm> pcm;
       std::ifstream in(job.file, std::ios::binary);
       std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (!in.bad() && !bytes.empty()) pcm = detail::DecodeOgg(bytes.data(), bytes.size(), job.format, &error);
+      if (!in.bad() && !bytes.empty()) pcm = detail::DecodeVorbis(bytes.data(), bytes.size(), &error);
       lock.lock();
       busy_ = false;
-      if (pcm && !entries_.count(job.key)) {
+      if (pcm && !Ready(job.key)) {
         ++figures_.decodedAhead;
         Insert(job.key, pcm);
       } else if (!pcm) {
@@ -186,10 +190,11 @@ class Cache {
   std::condition_variable wake_, idle_;
   std::deque<Job> jobs_;
   std::unordered_map<std::string, bool> queued_;
-  std::unordered_map<std::string, Entry> entries_;
-  std::list<std::string> lru_;  // most recent first
+  std::unordered_map<std::string, Entry> entries_;  // decoded ahead, not yet taken
+  std::list<std::string> lru_;                      // most recent first
+  std::unordered_map<std::string, std::weak_ptr<const detail::Pcm>> playing_;  // taken, by the clips
   size_t bytes_ = 0;
-  size_t budget_ = size_t{16} << 20;
+  size_t budget_ = size_t{8} << 20;
   bool busy_ = false, stopped_ = false;
   ClipCache::Figures figures_;
   std::thread worker_;
@@ -228,8 +233,7 @@ void PreloadFolder(const fs::path& folder) {
   if (ec) engine::Log::Warning("audio: cannot list {} to decode ahead ({})", folder.string(), ec.message());
   std::sort(files.begin(), files.end());
   std::vector<Job> jobs;
-  const detail::Format format = detail::DeviceFormat();
-  for (const fs::path& f : files) jobs.push_back({detail::CacheKey(f), f, format});
+  for (const fs::path& f : files) jobs.push_back({detail::CacheKey(f), f});
   TheCache().Queue(std::move(jobs));
 }
 

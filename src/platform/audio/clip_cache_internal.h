@@ -10,9 +10,10 @@ namespace audio::detail {
 
 // The cache's key for a file (its absolute path, normalised).
 std::string CacheKey(const std::filesystem::path& file);
-// The file's samples in format to: from the cache, else decoded now and
-// cached. An empty key decodes without caching. Null (with *error) when the
-// data does not decode.
+// The file's samples in format to: shared with a clip of the same file,
+// else taken from what was decoded ahead, else decoded now. An empty key
+// decodes for this clip alone. Null (with *error) when the data does not
+// decode.
 std::shared_ptr<const Pcm> DecodedClip(const std::string& key, const uint8_t* data, size_t size, const Format& to,
                                        std::string* error);
 

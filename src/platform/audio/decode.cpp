@@ -50,7 +50,7 @@ int Format::BytesPerSecond() const { return freq * channels * (SDL_AUDIO_BITSIZE
 
 bool IsOgg(const uint8_t* data, size_t size) { return size >= 4 && std::memcmp(data, "OggS", 4) == 0; }
 
-std::shared_ptr<const Pcm> DecodeOgg(const uint8_t* data, size_t size, const Format& to, std::string* error) {
+std::shared_ptr<const Pcm> DecodeVorbis(const uint8_t* data, size_t size, std::string* error) {
   auto fail = [error](const std::string& why) -> std::shared_ptr<const Pcm> {
     if (error) *error = why;
     return nullptr;
@@ -62,10 +62,11 @@ std::shared_ptr<const Pcm> DecodeOgg(const uint8_t* data, size_t size, const For
   file.open = true;
   const vorbis_info* info = ov_info(&file.vf, -1);
   if (!info || info->channels < 1 || info->channels > 8 || info->rate < 1) return fail("unusable stream header");
+  auto out = std::make_shared<Pcm>();
   // 16-bit native-endian samples, as the mixer's Ogg reader asks for them.
-  std::vector<uint8_t> raw;
+  out->format = {static_cast<int>(info->rate), AUDIO_S16SYS, info->channels};
   const ogg_int64_t total = ov_pcm_total(&file.vf, -1);
-  if (total > 0) raw.reserve(static_cast<size_t>(total) * static_cast<size_t>(info->channels) * 2);
+  if (total > 0) out->bytes.reserve(static_cast<size_t>(total) * static_cast<size_t>(info->channels) * 2);
   char buffer[4096];
   for (;;) {
     int section = 0;
@@ -73,19 +74,26 @@ std::shared_ptr<const Pcm> DecodeOgg(const uint8_t* data, size_t size, const For
     if (n == 0) break;
     if (n == OV_HOLE) continue;  // a gap in the stream: go on after it
     if (n < 0) return fail("corrupt stream");
-    raw.insert(raw.end(), buffer, buffer + n);
+    out->bytes.insert(out->bytes.end(), buffer, buffer + n);
   }
+  return out;
+}
+
+std::shared_ptr<const Pcm> Convert(const Pcm& from, const Format& to, std::string* error) {
   auto out = std::make_shared<Pcm>();
   out->format = to;
-  const Format from{static_cast<int>(info->rate), AUDIO_S16SYS, info->channels};
-  if (from == to) {
-    out->bytes = std::move(raw);
+  if (from.format == to) {
+    out->bytes = from.bytes;
     return out;
   }
-  SDL_AudioStream* stream = SDL_NewAudioStream(from.format, static_cast<Uint8>(from.channels), from.freq, to.format,
-                                               static_cast<Uint8>(to.channels), to.freq);
-  if (!stream) return fail(std::string("no conversion to the device format (") + SDL_GetError() + ")");
-  bool ok = SDL_AudioStreamPut(stream, raw.data(), static_cast<int>(raw.size())) == 0 &&
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(from.format.format, static_cast<Uint8>(from.format.channels), from.format.freq, to.format,
+                         static_cast<Uint8>(to.channels), to.freq);
+  if (!stream) {
+    if (error) *error = std::string("no conversion to the device format (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  bool ok = SDL_AudioStreamPut(stream, from.bytes.data(), static_cast<int>(from.bytes.size())) == 0 &&
             SDL_AudioStreamFlush(stream) == 0;
   if (ok) {
     out->bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
@@ -94,8 +102,16 @@ std::shared_ptr<const Pcm> DecodeOgg(const uint8_t* data, size_t size, const For
     out->bytes.resize(ok ? static_cast<size_t>(got) : 0);
   }
   SDL_FreeAudioStream(stream);
-  if (!ok) return fail(std::string("conversion failed (") + SDL_GetError() + ")");
+  if (!ok) {
+    if (error) *error = std::string("conversion failed (") + SDL_GetError() + ")";
+    return nullptr;
+  }
   return out;
+}
+
+std::shared_ptr<const Pcm> DecodeOgg(const uint8_t* data, size_t size, const Format& to, std::string* error) {
+  auto raw = DecodeVorbis(data, size, error);
+  return raw ? Convert(*raw, to, error) : nullptr;
 }
 
 }  // namespace audio::detail

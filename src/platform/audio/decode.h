@@ -25,7 +25,13 @@ struct Pcm {
 };
 
 bool IsOgg(const uint8_t* data, size_t size);
-// Null, with *error set, when the data is not a readable Ogg Vorbis stream.
+// The stream's own samples: 16-bit, at its rate and channels (the costly
+// part). Null, with *error set, when it is not a readable Ogg Vorbis stream.
+std::shared_ptr<const Pcm> DecodeVorbis(const uint8_t* data, size_t size, std::string* error);
+// The samples in format to (cheap: no decoding). Null, with *error set,
+// when SDL cannot convert them.
+std::shared_ptr<const Pcm> Convert(const Pcm& from, const Format& to, std::string* error);
+// Both.
 std::shared_ptr<const Pcm> DecodeOgg(const uint8_t* data, size_t size, const Format& to, std::string* error);
 
 }  // namespace audio::detail

@@ -1,7 +1,7 @@
 // Clips decoded ahead: the samples a clip plays are the ones the mixer's
 // own loader gives, whether decoded ahead on the worker or on first play;
-// a preloaded clip is not decoded again; the cache keeps to its budget
-// without dropping what a loaded clip plays from.
+// a preloaded clip is not decoded again, names sharing a file share its
+// samples, and the cache keeps to its budget.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -95,7 +95,7 @@ TEST_F(ClipCacheTest, EveryShippedClipPlaysTheSamplesTheMixersLoaderGives) {
 
 TEST_F(ClipCacheTest, APreloadedClipIsNotDecodedAgainAndSoundsTheSame) {
   const auto files = ShippedFiles();
-  // Before the device opens: decoded for the format it will open with.
+  // Before the device opens: the files' own samples, whatever it will be.
   audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
   audio::ClipCache::WaitIdle();
   auto figures = audio::ClipCache::Stats();
@@ -113,6 +113,7 @@ TEST_F(ClipCacheTest, APreloadedClipIsNotDecodedAgainAndSoundsTheSame) {
   auto ahead = audio::LoadClip(ResourceOf(ball));
   ASSERT_NE(ahead, nullptr);
   EXPECT_EQ(audio::ClipCache::Stats().decodedOnDemand, 0u);
+  EXPECT_EQ(audio::ClipCache::Stats().clips, files.size() - 1);  // taken out
   EXPECT_EQ(Bytes(*ahead->Chunk()), MixerDecode(ball));
   // A name that shares another's file shares its decoded samples too.
   const auto& alias = sounds::TheCatalog().aliases.front();
@@ -142,39 +143,54 @@ TEST_F(ClipCacheTest, APreloadedClipIsNotDecodedAgainAndSoundsTheSame) {
   EXPECT_EQ(playedAhead, playedFresh);
 }
 
-TEST_F(ClipCacheTest, TheCacheKeepsToItsBudgetButNotAtTheCostOfALoadedClip) {
+TEST_F(ClipCacheTest, TheCacheKeepsToItsBudgetAndLetsGoOfWhatIsTaken) {
   OpenDummy();
   const auto files = ShippedFiles();
-  auto held = audio::LoadClip(ResourceOf(files.front()));
-  ASSERT_NE(held, nullptr);
-  const size_t one = held->Chunk()->alen;
-  audio::ClipCache::SetBudget(one * 3);
   audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
   audio::ClipCache::WaitIdle();
-  auto figures = audio::ClipCache::Stats();
-  // The worker stops once the budget is used; what it decoded fits it.
-  EXPECT_LT(figures.decodedAhead, files.size());
-  EXPECT_LE(figures.bytes, one * 3 + held->Chunk()->alen);
-  EXPECT_GE(figures.clips, 1u);
+  const auto all = audio::ClipCache::Stats();
+  ASSERT_EQ(all.clips, files.size());
+  EXPECT_LE(all.bytes, audio::ClipCache::Budget());
+  const size_t perClip = all.bytes / all.clips;
 
-  // No room at all: the loaded clip's samples stay (it plays from them),
-  // everything else goes; the clip still plays.
-  audio::ClipCache::SetBudget(0);
+  // A smaller budget drops the oldest at once; decoding ahead again stops
+  // once the budget is used.
+  audio::ClipCache::SetBudget(perClip * 5);
+  auto figures = audio::ClipCache::Stats();
+  EXPECT_LE(figures.bytes, perClip * 5);
+  EXPECT_LT(figures.clips, files.size());
+  audio::ClipCache::Clear();
+  audio::ClipCache::SetBudget(perClip * 5);
+  audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
+  audio::ClipCache::WaitIdle();
   figures = audio::ClipCache::Stats();
-  EXPECT_EQ(figures.clips, 1u);
-  EXPECT_EQ(figures.bytes, one);
-  EXPECT_TRUE(audio::Effects::Play(held, 1.0f));
-  // Once nobody plays from it, it goes too; a new load decodes again.
-  audio::Effects::StopAll();
-  ASSERT_TRUE(audiotest::WaitFor([] { return audio::Effects::Playing() == 0; }));
-  audio::Close();  // the effects let go of the clip
-  held.reset();
-  audio::ClipCache::SetBudget(0);
-  EXPECT_EQ(audio::ClipCache::Stats().clips, 0u);
+  EXPECT_LT(figures.decodedAhead, files.size());
+  EXPECT_GE(figures.decodedAhead, 1u);
+  // At most one clip past the budget: the one that reached it.
+  EXPECT_LE(figures.bytes, perClip * 5 + all.bytes / 4);
+
+  // A clip taken from the cache leaves it; two clips of one file share the
+  // samples while either lives; once both are gone, a new load decodes.
+  audio::ClipCache::Clear();
+  audio::ClipCache::SetBudget(budget_);
+  audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
+  audio::ClipCache::WaitIdle();
+  const std::string name = ResourceOf(files.front());
+  auto first = audio::LoadClip(name);
+  auto second = audio::LoadClip(name);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->Chunk()->abuf, second->Chunk()->abuf);
+  EXPECT_EQ(audio::ClipCache::Stats().clips, files.size() - 1);
+  EXPECT_EQ(audio::ClipCache::Stats().decodedOnDemand, 0u);
+  first.reset();
+  EXPECT_TRUE(audio::Effects::Play(second, 1.0f));
+  audio::Close();  // the effects let go of it
+  second.reset();
   OpenDummy();
-  auto again = audio::LoadClip(ResourceOf(files.front()));
+  auto again = audio::LoadClip(name);
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->Chunk()->alen, one);
+  EXPECT_EQ(audio::ClipCache::Stats().decodedOnDemand, 1u);
+  EXPECT_EQ(Bytes(*again->Chunk()), MixerDecode(files.front()));
 }
 
 }  // namespace
