@@ -36,6 +36,16 @@ int Seek(void* src, ogg_int64_t offset, int whence) {
 
 long Tell(void* src) { return static_cast<long>(static_cast<Source*>(src)->pos); }
 
+struct Stream {
+  SDL_AudioStream* stream = nullptr;
+  Format from, to;
+  ~Stream() { Reset(); }
+  void Reset() {
+    if (stream) SDL_FreeAudioStream(stream);
+    stream = nullptr;
+  }
+};
+
 struct File {
   OggVorbis_File vf;
   bool open = false;
@@ -86,9 +96,19 @@ std::shared_ptr<const Pcm> Convert(const Pcm& from, const Format& to, std::strin
     out->bytes = from.bytes;
     return out;
   }
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(from.format.format, static_cast<Uint8>(from.format.channels), from.format.freq, to.format,
-                         static_cast<Uint8>(to.channels), to.freq);
+  // One stream per thread, kept for the next clip of the same formats: its
+  // work buffers are then already there (a first play converts on a frame).
+  thread_local Stream kept;
+  if (!kept.stream || !(kept.from == from.format) || !(kept.to == to)) {
+    kept.Reset();
+    kept.stream = SDL_NewAudioStream(from.format.format, static_cast<Uint8>(from.format.channels), from.format.freq,
+                                     to.format, static_cast<Uint8>(to.channels), to.freq);
+    kept.from = from.format;
+    kept.to = to;
+  } else {
+    SDL_AudioStreamClear(kept.stream);
+  }
+  SDL_AudioStream* stream = kept.stream;
   if (!stream) {
     if (error) *error = std::string("no conversion to the device format (") + SDL_GetError() + ")";
     return nullptr;
@@ -101,9 +121,9 @@ std::shared_ptr<const Pcm> Convert(const Pcm& from, const Format& to, std::strin
     ok = got >= 0;
     out->bytes.resize(ok ? static_cast<size_t>(got) : 0);
   }
-  SDL_FreeAudioStream(stream);
   if (!ok) {
     if (error) *error = std::string("conversion failed (") + SDL_GetError() + ")";
+    kept.Reset();
     return nullptr;
   }
   return out;
