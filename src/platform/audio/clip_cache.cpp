@@ -66,21 +66,18 @@ class Cache {
     return pcm;
   }
 
-  void Queue(std::vector<Job> jobs) {
+  // The worker lists the folder itself: nothing of it on the caller's frame.
+  void QueueFolder(const fs::path& folder) {
     std::lock_guard lock(mutex_);
-    for (Job& j : jobs) {
-      if (Ready(j.key) || queued_.count(j.key)) continue;
-      queued_.insert({j.key, true});
-      jobs_.push_back(std::move(j));
-    }
+    folders_.push_back(folder);
     stopped_ = false;
-    if (!jobs_.empty() && !worker_.joinable()) worker_ = std::thread([this] { Run(); });
+    if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
     wake_.notify_all();
   }
 
   void WaitIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && folders_.empty() && !busy_; });
   }
 
   ClipCache::Figures Stats() {
@@ -104,6 +101,7 @@ class Cache {
   void Clear() {
     std::unique_lock lock(mutex_);
     jobs_.clear();
+    folders_.clear();
     queued_.clear();
     idle_.wait(lock, [this] { return !busy_; });
     entries_.clear();
@@ -141,9 +139,24 @@ class Cache {
     pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
     std::unique_lock lock(mutex_);
     for (;;) {
-      if (jobs_.empty()) idle_.notify_all();
-      wake_.wait(lock, [this] { return stopped_ || !jobs_.empty(); });
+      if (jobs_.empty() && folders_.empty()) idle_.notify_all();
+      wake_.wait(lock, [this] { return stopped_ || !jobs_.empty() || !folders_.empty(); });
       if (stopped_) return;
+      if (!folders_.empty()) {
+        const fs::path folder = std::move(folders_.front());
+        folders_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        std::vector<Job> found = List(folder);
+        lock.lock();
+        busy_ = false;
+        for (Job& j : found) {
+          if (Ready(j.key) || queued_.count(j.key)) continue;
+          queued_.insert({j.key, true});
+          jobs_.push_back(std::move(j));
+        }
+        continue;
+      }
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
       queued_.erase(job.key);
@@ -175,10 +188,24 @@ class Cache {
     }
   }
 
+  // The .ogg files in folder and below, sorted by path.
+  static std::vector<Job> List(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec) && it->path().extension() == ".ogg") files.push_back(it->path());
+    if (ec) engine::Log::Warning("audio: cannot list {} to decode ahead ({})", folder.string(), ec.message());
+    std::sort(files.begin(), files.end());
+    std::vector<Job> jobs;
+    for (const fs::path& f : files) jobs.push_back({detail::CacheKey(f), f});
+    return jobs;
+  }
+
   void StopWorker() {
     {
       std::lock_guard lock(mutex_);
       stopped_ = true;
+      folders_.clear();
       jobs_.clear();
       queued_.clear();
     }
@@ -189,6 +216,7 @@ class Cache {
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<Job> jobs_;
+  std::deque<fs::path> folders_;  // to list
   std::unordered_map<std::string, bool> queued_;
   std::unordered_map<std::string, Entry> entries_;  // decoded ahead, not yet taken
   std::list<std::string> lru_;                      // most recent first
@@ -225,18 +253,7 @@ std::shared_ptr<const Pcm> DecodedClip(const std::string& key, const uint8_t* da
 
 namespace ClipCache {
 
-void PreloadFolder(const fs::path& folder) {
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file(ec) && it->path().extension() == ".ogg") files.push_back(it->path());
-  if (ec) engine::Log::Warning("audio: cannot list {} to decode ahead ({})", folder.string(), ec.message());
-  std::sort(files.begin(), files.end());
-  std::vector<Job> jobs;
-  for (const fs::path& f : files) jobs.push_back({detail::CacheKey(f), f});
-  TheCache().Queue(std::move(jobs));
-}
-
+void PreloadFolder(const fs::path& folder) { TheCache().QueueFolder(folder); }
 void WaitIdle() { TheCache().WaitIdle(); }
 Figures Stats() { return TheCache().Stats(); }
 size_t Budget() { return TheCache().Budget(); }

@@ -14,8 +14,9 @@
 
 namespace audio::ClipCache {
 
-// Queues every .ogg file in folder and below (sorted by path) for the
-// worker. Files already decoded, playing or queued are skipped.
+// Has the worker decode every .ogg file in folder and below (sorted by
+// path; the worker lists them too). Files already decoded, playing or
+// queued are skipped.
 void PreloadFolder(const std::filesystem::path& folder);
 // Blocks until the worker has decoded everything queued (tests, benchmarks).
 void WaitIdle();
