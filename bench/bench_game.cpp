@@ -36,11 +36,13 @@
 #include "platform/engine/object.h"
 #include "platform/engine/paths.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/draw_tree.h"
 #include "platform/render/frame.h"
 #include "platform/render/theme.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/install.h"
 #include "platform/tween/manager.h"
+#include "platform/ui/graph.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
@@ -247,6 +249,28 @@ BENCHMARK(BM_RoundFrameFourGridsOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_RoundFrameFourGridsDrawCalls(benchmark::State& state) { RoundFrame(state, 1); }
 BENCHMARK(BM_RoundFrameFourGridsDrawCalls)->Unit(benchmark::kMillisecond);
+
+// A full redraw (an exposed or resized window) of the four-grid round under
+// a full-screen opaque screen such as the cash-out one, offscreen, with the
+// layers under it skipped (1) or painted (0).
+void BM_FullRedrawUnderAnOpaqueScreen(benchmark::State& state) {
+  RoundWorld world;
+  bool over = false;
+  PlayTwelveBalls(world, &over);
+  auto screen = gui::MakeObject<gui::Component>();
+  screen->SetSize(720, 1280);
+  auto backdrop = gui::MakeObject<gui::Graph>();
+  backdrop->DrawRect(720, 1280, "#2B1B5A");
+  screen->AddChild(std::move(backdrop));
+  gui::Root::Instance()->AddChild(std::move(screen));
+  Offscreen off;
+  render::SetSkipHiddenLayers(state.range(0) != 0);
+  render::DrawFrame(off.renderer);
+  for (auto _ : state) render::DrawFrame(off.renderer);
+  state.counters["hidden layers"] = render::Stats().lastHiddenLayers;
+  render::SetSkipHiddenLayers(true);
+}
+BENCHMARK(BM_FullRedrawUnderAnOpaqueScreen)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 }  // namespace
 
