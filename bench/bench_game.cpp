@@ -28,6 +28,7 @@
 #include "game/round/game_page.h"
 #include "game/round/round_bindings.h"
 #include "game/util/common_util.h"
+#include "platform/audio/clip_cache.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -35,11 +36,13 @@
 #include "platform/engine/object.h"
 #include "platform/engine/paths.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/draw_tree.h"
 #include "platform/render/frame.h"
 #include "platform/render/theme.h"
 #include "platform/resources/resources.h"
 #include "platform/tween/install.h"
 #include "platform/tween/manager.h"
+#include "platform/ui/graph.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
@@ -76,6 +79,11 @@ struct RoundWorld {
     gui::Package::AddPackage("base");
     gui::Package::AddPackage("game");
     host = engine::GameObject::Create("RoundHost")->AddComponent<Host>();
+    // As the game at start-up: the sounds are decoded ahead on a worker,
+    // here waited for, so the round's time holds none of it (its cost is
+    // BM_DecodeAllSoundsAhead).
+    audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
+    audio::ClipCache::WaitIdle();
     clock.Step();
   }
   ~RoundWorld() {
@@ -155,6 +163,26 @@ void BM_WholeFourGridRound(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFourGridRound)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(100)->Arg(250);
 
+// What decoding every shipped sound ahead costs the worker (once, at
+// start-up, off the frames).
+void BM_DecodeAllSoundsAhead(benchmark::State& state) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Log::SetStderrEnabled(false);
+  size_t bytes = 0, clips = 0;
+  for (auto _ : state) {
+    audio::ClipCache::Clear();
+    audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
+    audio::ClipCache::WaitIdle();
+    bytes = audio::ClipCache::Stats().bytes;
+    clips = audio::ClipCache::Stats().clips;
+  }
+  state.counters["clips"] = static_cast<double>(clips);
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  engine::Log::SetStderrEnabled(true);
+}
+// The decoding runs on the worker: its CPU is the process's, not this thread's.
+BENCHMARK(BM_DecodeAllSoundsAhead)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+
 struct Offscreen {
   explicit Offscreen(int w = 720, int h = 1280) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -221,6 +249,28 @@ BENCHMARK(BM_RoundFrameFourGridsOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_RoundFrameFourGridsDrawCalls(benchmark::State& state) { RoundFrame(state, 1); }
 BENCHMARK(BM_RoundFrameFourGridsDrawCalls)->Unit(benchmark::kMillisecond);
+
+// A full redraw (an exposed or resized window) of the four-grid round under
+// a full-screen opaque screen such as the cash-out one, offscreen, with the
+// layers under it skipped (1) or painted (0).
+void BM_FullRedrawUnderAnOpaqueScreen(benchmark::State& state) {
+  RoundWorld world;
+  bool over = false;
+  PlayTwelveBalls(world, &over);
+  auto screen = gui::MakeObject<gui::Component>();
+  screen->SetSize(720, 1280);
+  auto backdrop = gui::MakeObject<gui::Graph>();
+  backdrop->DrawRect(720, 1280, "#2B1B5A");
+  screen->AddChild(std::move(backdrop));
+  gui::Root::Instance()->AddChild(std::move(screen));
+  Offscreen off;
+  render::SetSkipHiddenLayers(state.range(0) != 0);
+  render::DrawFrame(off.renderer);
+  for (auto _ : state) render::DrawFrame(off.renderer);
+  state.counters["hidden layers"] = render::Stats().lastHiddenLayers;
+  render::SetSkipHiddenLayers(true);
+}
+BENCHMARK(BM_FullRedrawUnderAnOpaqueScreen)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 }  // namespace
 

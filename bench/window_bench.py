@@ -129,11 +129,18 @@ def slot_spin(_play):
     return Scene("slot", "slot spin", lines, audit=False, while_text=(SLOT_STATUS, "SPINNING..."))
 
 
-def cashout_screen(_play):
-    # The cash-out screen is not built yet. Once it is, give the lines that
-    # reach it from the home page (the top bar's cash button), "find" one of
-    # its children and hold it between two "stats" lines, as home_idle does.
-    return Scene("cashout", "cash-out screen", None)
+def cashout_screen(play):
+    # The top bar's cash button opens the cash-out screen, a full-screen
+    # window over the home page (which goes on moving under it).
+    return Scene("cashout", "cash-out screen", [
+        "wait 6",
+        "click cash_icon",
+        "wait 1",
+        "find record_btn",
+        "stats",
+        "wait %g" % play,
+        "stats",
+    ], aim=5, audit=False, check="record_btn")
 
 
 SCENES = [

@@ -15,6 +15,7 @@
 #include "app/scenes.h"
 #include "app/script_runner.h"
 #include "app/window.h"
+#include "platform/audio/clip_cache.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -68,6 +69,9 @@ void SetUpEngine(const Options& o) {
   // The sounds our generator writes live in the build tree; the theme gives
   // every screen its colours and the real text measurer.
   resources::AddRoot(audio::GeneratedAssetsDir());
+  // Decoded on a worker while the loading scene runs, so no sound's first
+  // play decodes it on a frame.
+  audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
   render::LoadTheme();
   RegisterBingoIcons();
   ApplyAbOptions(o);

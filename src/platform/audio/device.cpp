@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/decode.h"
 #include "platform/audio/device_internal.h"
 #include "platform/audio/haptics.h"
 #include "platform/engine/log.h"
@@ -18,6 +19,7 @@ constexpr int kMixChannels = 16;
 bool open = false;
 int generation = 0;
 int bytesPerSecond = 0;
+detail::Format openFormat;
 
 bool TryOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -58,6 +60,7 @@ bool Open() {
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
   bytesPerSecond = freq * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+  openFormat = {freq, format, channels};
   open = true;
   ++generation;
   engine::Log::Info("audio: {} driver, {} Hz, {} channels", DriverName(), freq, channels);
@@ -102,6 +105,7 @@ std::filesystem::path GeneratedAssetsDir() {
 }
 
 namespace detail {
+Format DeviceFormat() { return open ? openFormat : Format{kFrequency, AUDIO_S16SYS, kChannels}; }
 int Generation() { return generation; }
 int BytesPerSecond() { return bytesPerSecond; }
 }  // namespace detail

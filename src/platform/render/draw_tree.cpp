@@ -213,6 +213,36 @@ void Record(const Pass& pass, const gui::Object& obj, const gui::Rect& extent) {
   else gui::damage::SetExtent(o, extent);
 }
 
+bool skipHidden = true;
+
+// Whether o paints every pixel of area opaquely. Children of components
+// are looked through (not lists: they clip); depth bounds the search.
+bool Covers(const gui::Object& o, const gui::Rect& area, bool repair, int depth) {
+  if (!o.IsShown()) return false;
+  // A repair draws only subtrees whose last drawing reached the area.
+  if (repair && !gui::damage::Extent(&o).Contains(area)) return false;
+  if (o.kind() == gui::ObjectKind::Graph) {
+    const auto& g = static_cast<const gui::Graph&>(o);
+    const bool square = g.shape() == gui::GraphShape::Rect ||
+                        (g.shape() == gui::GraphShape::RoundRect && g.cornerRadius() <= 0.5f);
+    // Raised (edged) fills and strokes draw other shapes on top; only a
+    // plain flat fill is one opaque rectangle.
+    if (!square || g.strokeWidth() > 0 || g.fillColor().rgba().a != 255 ||
+        Style().edges.count(g.fillColor().source()))
+      return false;
+    if (o.WorldAlpha() < 1.0f) return false;
+    const gui::Affine t = o.WorldTransform();
+    if (t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0) return false;
+    return Bounds(t, LocalBox(o)).Contains(area);
+  }
+  if (depth <= 0 || o.kind() == gui::ObjectKind::List) return false;
+  auto* comp = const_cast<gui::Object&>(o).asComponent();
+  if (!comp) return false;
+  for (int i = comp->numChildren() - 1; i >= 0; --i)
+    if (const gui::Object* child = comp->GetChildAt(i); child && Covers(*child, area, repair, depth - 1)) return true;
+  return false;
+}
+
 void DrawNode(Canvas& c, const gui::Object& obj, bool grayed, const Pass& pass) {
   if (!obj.IsShown()) return Record(pass, obj, {});
   const float alpha = obj.WorldAlpha();
@@ -253,9 +283,19 @@ void DrawNode(Canvas& c, const gui::Object& obj, bool grayed, const Pass& pass) 
       return Record(pass, obj, extent);
     }
   }
+  // Under an opaque layer, the root's lower layers are only measured (a
+  // full pass) or left alone (a repair).
+  const int first = obj.kind() == gui::ObjectKind::Root && pass.kind != Pass::Kind::Measure ? pass.firstLayer : 0;
   for (int i = 0; i < comp->numChildren(); ++i)
     if (const gui::Object* child = comp->GetChildAt(i)) {
-      DrawNode(c, *child, grayed, pass);
+      if (i < first) {
+        if (pass.kind == Pass::Kind::Repair) continue;
+        c.SetEmit(false);
+        DrawNode(c, *child, grayed, Pass{Pass::Kind::Measure, {}});
+        c.SetEmit(true);
+      } else {
+        DrawNode(c, *child, grayed, pass);
+      }
       extent = extent.Union(gui::damage::Extent(child));
     }
   if (clip) c.PopClip();
@@ -272,6 +312,20 @@ void DrawObject(Canvas& c, const gui::Object& obj, bool grayed, const Pass& pass
 }
 
 void DrawTree(Canvas& c, const Pass& pass) { DrawObject(c, *gui::Root::Instance(), false, pass); }
+
+int TopCoveringLayer(const gui::Rect& area, bool repair) {
+  if (!skipHidden) return -1;
+  gui::Root* root = gui::Root::Instance();
+  if (!root->IsShown() || root->WorldAlpha() < 1.0f) return -1;
+  // A window's content sits a few levels down (window, its pane, a holder).
+  constexpr int kDepth = 4;
+  for (int i = root->numChildren() - 1; i >= 0; --i)
+    if (const gui::Object* layer = root->GetChildAt(i); layer && Covers(*layer, area, repair, kDepth)) return i;
+  return -1;
+}
+
+void SetSkipHiddenLayers(bool on) { skipHidden = on; }
+bool SkipHiddenLayers() { return skipHidden; }
 
 void ForgetDrawn(gui::Object& obj) { ForgetExtents(obj); }
 

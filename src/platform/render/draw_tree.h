@@ -18,7 +18,21 @@ struct Pass {
   enum class Kind { Full, Measure, Repair };
   Kind kind = Kind::Full;
   gui::Rect area;
+  // Layers (the root's children) below this one lie under an opaque one
+  // that covers the whole drawing: they are not painted (a full pass still
+  // measures them, so their extents stay what a full drawing records).
+  int firstLayer = 0;
 };
+
+// The topmost layer that paints every pixel of area opaquely (a shown,
+// fully opaque, unturned plain rectangle reaching over all of it, alone or
+// inside components, outside any clipping list), or -1. A repair also needs
+// the layer's recorded extents to reach the area, or it would not repaint.
+int TopCoveringLayer(const gui::Rect& area, bool repair);
+// Whether layers under an opaque one are skipped (on by default; off draws
+// every layer, to compare).
+void SetSkipHiddenLayers(bool on);
+bool SkipHiddenLayers();
 
 // The whole tree under the root (background not included).
 void DrawTree(Canvas& canvas, const Pass& pass = {});

@@ -82,6 +82,19 @@ void DrawBackground(Canvas& c, float w, float h) {
   SDL_RenderCopyF(c.renderer(), t->tex, nullptr, &dst);
 }
 
+DrawStats stats;
+
+// The background and the tree for one pass; what an opaque layer covers
+// over the pass's area (the background included) is not painted.
+void DrawScreen(Canvas& c, Pass pass, gui::Size screen) {
+  const gui::Rect area = pass.kind == Pass::Kind::Full ? gui::Rect{0, 0, screen.width, screen.height} : pass.area;
+  const int cover = TopCoveringLayer(area, pass.kind == Pass::Kind::Repair);
+  pass.firstLayer = std::max(0, cover);
+  stats.lastHiddenLayers += pass.firstLayer;
+  if (cover < 0) DrawBackground(c, screen.width, screen.height);
+  DrawTree(c, pass);
+}
+
 gui::Size ScreenSize() {
   gui::Root* root = gui::Root::Instance();
   return {root->width() > 0 ? root->width() : 720, root->height() > 0 ? root->height() : 1280};
@@ -175,8 +188,6 @@ std::map<SDL_Renderer*, Globals>& LastGlobals() {
   return *g;
 }
 
-DrawStats stats;
-
 // The software renderer's clipped scaled blits round differently from
 // unclipped ones, so there a repair is drawn unclipped (still only the
 // subtrees near the areas) on a scratch surface of the same size and
@@ -191,8 +202,7 @@ std::map<SDL_Renderer*, std::unique_ptr<Offscreen>>& Scratches() {
 void RepairInPlace(Canvas& c, const std::vector<gui::Rect>& areas, gui::Size screen) {
   for (const gui::Rect& a : areas) {
     c.SetBaseClip(a);
-    DrawBackground(c, screen.width, screen.height);
-    DrawTree(c, Pass{Pass::Kind::Repair, a});
+    DrawScreen(c, Pass{Pass::Kind::Repair, a}, screen);
   }
   c.EndFrame();
 }
@@ -232,8 +242,7 @@ bool RepairViaScratch(SDL_Renderer* renderer, SDL_Surface* target, const std::ve
   // the areas is drawn at all.
   Canvas& c = StartFrame(s.renderer);
   for (const gui::Rect& a : areas) {
-    DrawBackground(c, screen.width, screen.height);
-    DrawTree(c, Pass{Pass::Kind::Repair, a});
+    DrawScreen(c, Pass{Pass::Kind::Repair, a}, screen);
     SDL_RenderFlush(s.renderer);
     SDL_Rect r = ToOutput(renderer, a);
     SDL_Rect dst = r;
@@ -251,8 +260,8 @@ void DrawFrame(SDL_Renderer* renderer) {
   Canvas& c = StartFrame(renderer);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  DrawBackground(c, s.width, s.height);
-  DrawTree(c);
+  stats.lastHiddenLayers = 0;
+  DrawScreen(c, Pass{}, s);
   c.EndFrame();
   LastGlobals()[renderer] = CurrentGlobals();
 }
@@ -282,6 +291,7 @@ bool DrawChanges(SDL_Renderer* renderer, bool full, SDL_Surface* surface, bool e
     return false;
   }
   stats.lastArea = 0;
+  stats.lastHiddenLayers = 0;
   for (const gui::Rect& a : areas) stats.lastArea += a.width * a.height;
   stats.lastAreas = areas;
   if (c.software() && exact) {

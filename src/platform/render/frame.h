@@ -33,6 +33,9 @@ struct DrawStats {
   uint64_t fullFrames = 0;   // of which in full
   float lastArea = 0;        // logical pixels repainted by the last one
   std::vector<gui::Rect> lastAreas;  // and where (the whole screen when in full)
+  // Layers the last drawing (DrawFrame or DrawChanges) left unpainted under
+  // an opaque one, summed over its areas.
+  int lastHiddenLayers = 0;
 };
 const DrawStats& Stats();
 

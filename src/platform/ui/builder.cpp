@@ -1,10 +1,12 @@
-// Builds objects from package items (format in docs/ui-packages.md).
+// Builds objects from package items (format in docs/ui-packages.md), from
+// each item's compiled form (item_template.h): the JSON is read once.
 #include <algorithm>
 
 #include "platform/ui/button.h"
 #include "platform/ui/graph.h"
 #include "platform/ui/image.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/item_template.h"
 #include "platform/ui/list.h"
 #include "platform/ui/loader.h"
 #include "platform/ui/movie_clip.h"
@@ -15,12 +17,9 @@
 
 namespace gui::builder {
 namespace {
-using nlohmann::json;
-using packages::Bool;
-using packages::Has;
-using packages::Num;
+using packages::Key;
+using packages::Node;
 using packages::PackageData;
-using packages::Str;
 
 constexpr int kMaxDepth = 24;
 int g_depth = 0;
@@ -44,119 +43,108 @@ AlignV ParseAlignV(const std::string& s, AlignV def) {
   return Pick<AlignV>(s, {{"top", AlignV::Top}, {"middle", AlignV::Middle}, {"bottom", AlignV::Bottom}}, def);
 }
 
-// Two numbers from a number or a pair.
-bool Pair(const json& j, const char* key, float out[2]) {
-  if (!Has(j, key)) return false;
-  const json& v = j.at(key);
-  if (v.is_number()) {
-    out[0] = out[1] = v.get<float>();
-    return true;
-  }
-  if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number()) {
-    out[0] = v[0].get<float>();
-    out[1] = v[1].get<float>();
-    return true;
-  }
-  if (v.is_array() && v.size() == 1 && v[0].is_number()) {
-    out[0] = out[1] = v[0].get<float>();
-    return true;
-  }
-  return false;
+enum class Type { Unknown, Component, Button, Progress, List, Image, MovieClip, Graph, Text, Input, Loader };
+
+Type TypeOf(const std::string& type) {
+  return Pick<Type>(type,
+                    {{"component", Type::Component}, {"button", Type::Button}, {"progress", Type::Progress},
+                     {"list", Type::List}, {"image", Type::Image}, {"movieclip", Type::MovieClip},
+                     {"graph", Type::Graph}, {"text", Type::Text}, {"input", Type::Input}, {"loader", Type::Loader}},
+                    Type::Unknown);
 }
 
-std::string AsPageKey(const json& v) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
-  return {};
-}
-
-Owned<Object> NewOfType(const std::string& type) {
-  if (type == "component") return MakeObject<Component>();
-  if (type == "button") return MakeObject<Button>();
-  if (type == "progress") return MakeObject<ProgressBar>();
-  if (type == "list") return MakeObject<List>();
-  if (type == "image") return MakeObject<Image>();
-  if (type == "movieclip") return MakeObject<MovieClip>();
-  if (type == "graph") return MakeObject<Graph>();
-  if (type == "text") return MakeObject<TextField>();
-  if (type == "input") return MakeObject<TextInput>();
-  if (type == "loader") return MakeObject<Loader>();
+Owned<Object> NewOfType(Type type) {
+  switch (type) {
+    case Type::Component: return MakeObject<Component>();
+    case Type::Button: return MakeObject<Button>();
+    case Type::Progress: return MakeObject<ProgressBar>();
+    case Type::List: return MakeObject<List>();
+    case Type::Image: return MakeObject<Image>();
+    case Type::MovieClip: return MakeObject<MovieClip>();
+    case Type::Graph: return MakeObject<Graph>();
+    case Type::Text: return MakeObject<TextField>();
+    case Type::Input: return MakeObject<TextInput>();
+    case Type::Loader: return MakeObject<Loader>();
+    case Type::Unknown: break;
+  }
   return nullptr;
 }
 
-bool Fits(const Object* o, const std::string& type) {
+bool Fits(const Object* o, Type type) {
   if (!o) return false;
   Object* m = const_cast<Object*>(o);
-  if (type == "component") return m->asComponent() && !m->asWindow() && o->kind() != ObjectKind::Root;
-  if (type == "button") return m->asButton();
-  if (type == "progress") return m->asProgressBar();
-  if (type == "list") return m->asList();
-  if (type == "image") return m->asImage();
-  if (type == "movieclip") return m->asMovieClip();
-  return false;
+  switch (type) {
+    case Type::Component: return m->asComponent() && !m->asWindow() && o->kind() != ObjectKind::Root;
+    case Type::Button: return m->asButton();
+    case Type::Progress: return m->asProgressBar();
+    case Type::List: return m->asList();
+    case Type::Image: return m->asImage();
+    case Type::MovieClip: return m->asMovieClip();
+    default: return false;
+  }
 }
 
-void ApplyCommon(Object* o, const json& j) {
-  if (Has(j, "name")) o->SetName(Str(j, "name"));
-  if (Has(j, "width") || Has(j, "height")) o->SetSize(Num(j, "width", o->width()), Num(j, "height", o->height()));
-  float pv[2];
-  if (Pair(j, "pivot", pv)) o->SetPivot(pv[0], pv[1], Bool(j, "anchor", false));
-  if (Has(j, "x") || Has(j, "y")) o->SetXY(Num(j, "x", o->x()), Num(j, "y", o->y()));
-  float sc[2];
-  if (Pair(j, "scale", sc)) o->SetScale(sc[0], sc[1]);
-  if (Has(j, "rotation")) o->SetRotation(Num(j, "rotation", 0));
-  if (Has(j, "alpha")) o->SetAlpha(Num(j, "alpha", 1));
-  if (Has(j, "visible")) o->SetVisible(Bool(j, "visible", true));
-  if (Has(j, "touchable")) o->SetTouchable(Bool(j, "touchable", true));
-  if (Has(j, "enabled")) o->SetEnabled(Bool(j, "enabled", true));
-  if (Has(j, "grayed")) o->SetGrayed(Bool(j, "grayed", false));
-  if (Has(j, "sortingOrder")) o->SetSortingOrder(static_cast<int>(Num(j, "sortingOrder", 0)));
+void ApplyCommon(Object* o, const Node& j) {
+  if (j.Has(Key::Name)) o->SetName(j.Str(Key::Name));
+  if (j.Has(Key::Width) || j.Has(Key::Height))
+    o->SetSize(j.Num(Key::Width, o->width()), j.Num(Key::Height, o->height()));
+  if (j.pivot.given) o->SetPivot(j.pivot.v[0], j.pivot.v[1], j.Bool(Key::Anchor, false));
+  if (j.Has(Key::PosX) || j.Has(Key::PosY)) o->SetXY(j.Num(Key::PosX, o->x()), j.Num(Key::PosY, o->y()));
+  if (j.scale.given) o->SetScale(j.scale.v[0], j.scale.v[1]);
+  if (j.Has(Key::Rotation)) o->SetRotation(j.Num(Key::Rotation, 0));
+  if (j.Has(Key::Alpha)) o->SetAlpha(j.Num(Key::Alpha, 1));
+  if (j.Has(Key::Visible)) o->SetVisible(j.Bool(Key::Visible, true));
+  if (j.Has(Key::Touchable)) o->SetTouchable(j.Bool(Key::Touchable, true));
+  if (j.Has(Key::Enabled)) o->SetEnabled(j.Bool(Key::Enabled, true));
+  if (j.Has(Key::Grayed)) o->SetGrayed(j.Bool(Key::Grayed, false));
+  if (j.Has(Key::SortingOrder)) o->SetSortingOrder(static_cast<int>(j.Num(Key::SortingOrder, 0)));
 }
 
-void ApplyText(TextField* t, const json& j, bool sizedByCaller) {
-  if (Has(j, "autoSize")) {
-    t->SetAutoSize(Pick<AutoSize>(Str(j, "autoSize"),
+void ApplyText(TextField* t, const Node& j, bool sizedByCaller) {
+  if (j.Has(Key::AutoSize)) {
+    t->SetAutoSize(Pick<AutoSize>(j.Str(Key::AutoSize),
                                   {{"none", AutoSize::None}, {"both", AutoSize::Both},
                                    {"height", AutoSize::Height}, {"shrink", AutoSize::Shrink}},
                                   AutoSize::None));
-  } else if (!sizedByCaller && !Has(j, "width") && !Has(j, "height")) {
+  } else if (!sizedByCaller && !j.Has(Key::Width) && !j.Has(Key::Height)) {
     t->SetAutoSize(AutoSize::Both);
   }
-  if (Has(j, "fontSize")) t->SetFontSize(Num(j, "fontSize", 30));
-  if (Has(j, "bold")) t->SetBold(Bool(j, "bold", false));
-  if (Has(j, "font")) t->SetFont(Str(j, "font"));
-  if (Has(j, "color")) t->SetColor(Str(j, "color"));
-  if (Has(j, "align")) t->SetAlign(ParseAlignH(Str(j, "align"), AlignH::Left));
-  if (Has(j, "valign")) t->SetVerticalAlign(ParseAlignV(Str(j, "valign"), AlignV::Top));
-  if (Has(j, "outline") || Has(j, "outlineWidth"))
-    t->SetOutline(Num(j, "outlineWidth", 2), Str(j, "outline", "#2D2150"));
-  if (Has(j, "singleLine")) t->SetSingleLine(Bool(j, "singleLine", false));
-  if (Has(j, "lineSpacing")) t->SetLineSpacing(Num(j, "lineSpacing", 0));
+  if (j.Has(Key::FontSize)) t->SetFontSize(j.Num(Key::FontSize, 30));
+  if (j.Has(Key::Bold)) t->SetBold(j.Bool(Key::Bold, false));
+  if (j.Has(Key::Font)) t->SetFont(j.Str(Key::Font));
+  if (j.Has(Key::Color)) t->SetColor(j.Str(Key::Color));
+  if (j.Has(Key::Align)) t->SetAlign(ParseAlignH(j.Str(Key::Align), AlignH::Left));
+  if (j.Has(Key::Valign)) t->SetVerticalAlign(ParseAlignV(j.Str(Key::Valign), AlignV::Top));
+  if (j.Has(Key::Outline) || j.Has(Key::OutlineWidth))
+    t->SetOutline(j.Num(Key::OutlineWidth, 2), j.Str(Key::Outline, "#2D2150"));
+  if (j.Has(Key::SingleLine)) t->SetSingleLine(j.Bool(Key::SingleLine, false));
+  if (j.Has(Key::LineSpacing)) t->SetLineSpacing(j.Num(Key::LineSpacing, 0));
   if (auto* in = t->asTextInput()) {
-    if (Has(j, "maxLength")) in->SetMaxLength(static_cast<int>(Num(j, "maxLength", 0)));
-    if (Has(j, "prompt")) in->SetPromptText(Str(j, "prompt"));
-    if (Has(j, "editable")) in->SetEditable(Bool(j, "editable", true));
+    if (j.Has(Key::MaxLength)) in->SetMaxLength(static_cast<int>(j.Num(Key::MaxLength, 0)));
+    if (j.Has(Key::Prompt)) in->SetPromptText(j.Str(Key::Prompt));
+    if (j.Has(Key::Editable)) in->SetEditable(j.Bool(Key::Editable, true));
   }
-  if (Has(j, "text")) t->SetText(Str(j, "text"));
+  if (j.Has(Key::Text)) t->SetText(j.Str(Key::Text));
 }
 
-void ApplyTypeProps(Object* o, const json& j, bool sizedByCaller) {
+void ApplyTypeProps(Object* o, const Node& j, bool sizedByCaller) {
   if (auto* g = o->asGraph()) {
-    if (Has(j, "shape"))
-      g->SetShape(Pick<GraphShape>(Str(j, "shape"),
+    if (j.Has(Key::Shape))
+      g->SetShape(Pick<GraphShape>(j.Str(Key::Shape),
                                    {{"rect", GraphShape::Rect}, {"roundRect", GraphShape::RoundRect},
                                     {"ellipse", GraphShape::Ellipse}, {"empty", GraphShape::Empty}},
                                    GraphShape::Rect));
-    if (Has(j, "fill")) g->SetFillColor(Str(j, "fill"));
-    if (Has(j, "radius")) g->SetCornerRadius(Num(j, "radius", 0));
-    if (Has(j, "stroke") || Has(j, "strokeWidth")) g->SetStroke(Num(j, "strokeWidth", 1), Str(j, "stroke", "#000000"));
+    if (j.Has(Key::Fill)) g->SetFillColor(j.Str(Key::Fill));
+    if (j.Has(Key::Radius)) g->SetCornerRadius(j.Num(Key::Radius, 0));
+    if (j.Has(Key::Stroke) || j.Has(Key::StrokeWidth))
+      g->SetStroke(j.Num(Key::StrokeWidth, 1), j.Str(Key::Stroke, "#000000"));
     return;
   }
   if (auto* im = o->asImage()) {
-    if (Has(j, "icon")) im->SetIconName(Str(j, "icon"));
-    if (Has(j, "color")) im->SetColor(Str(j, "color"));
-    if (Has(j, "accent")) im->SetAccentColor(Str(j, "accent"));
-    if (Has(j, "flipX")) im->SetFlipX(Bool(j, "flipX", false));
+    if (j.Has(Key::Icon)) im->SetIconName(j.Str(Key::Icon));
+    if (j.Has(Key::Color)) im->SetColor(j.Str(Key::Color));
+    if (j.Has(Key::Accent)) im->SetAccentColor(j.Str(Key::Accent));
+    if (j.Has(Key::FlipX)) im->SetFlipX(j.Bool(Key::FlipX, false));
     return;
   }
   if (auto* t = o->asTextField()) {
@@ -164,100 +152,75 @@ void ApplyTypeProps(Object* o, const json& j, bool sizedByCaller) {
     return;
   }
   if (auto* mc = o->asMovieClip()) {
-    if (Has(j, "frames") && j.at("frames").is_array()) {
-      std::vector<MovieFrame> frames;
-      for (const auto& f : j.at("frames")) {
-        MovieFrame mf;
-        mf.icon = Str(f, "icon");
-        mf.color = ColorValue(Str(f, "color", "#FFFFFF"));
-        mf.scale = Num(f, "scale", 1);
-        mf.alpha = Num(f, "alpha", 1);
-        frames.push_back(std::move(mf));
-      }
-      mc->SetFrames(std::move(frames));
-    }
-    if (Has(j, "interval")) mc->SetInterval(Num(j, "interval", 0.1f));
-    if (Has(j, "playing")) mc->SetPlaying(Bool(j, "playing", true));
+    if (j.hasFrames) mc->SetFrames(j.frames);
+    if (j.Has(Key::Interval)) mc->SetInterval(j.Num(Key::Interval, 0.1f));
+    if (j.Has(Key::Playing)) mc->SetPlaying(j.Bool(Key::Playing, true));
     return;
   }
   if (auto* l = o->asLoader()) {
-    if (Has(j, "fill"))
-      l->SetFill(Pick<FillMode>(Str(j, "fill"),
+    if (j.Has(Key::Fill))
+      l->SetFill(Pick<FillMode>(j.Str(Key::Fill),
                                 {{"none", FillMode::None}, {"scale", FillMode::Scale},
                                  {"scaleFree", FillMode::ScaleFree}, {"scaleMatchWidth", FillMode::ScaleMatchWidth},
                                  {"scaleMatchHeight", FillMode::ScaleMatchHeight}},
                                 FillMode::None));
-    if (Has(j, "align") || Has(j, "valign"))
-      l->SetAlign(ParseAlignH(Str(j, "align"), AlignH::Center), ParseAlignV(Str(j, "valign"), AlignV::Middle));
-    if (Has(j, "autoSize")) l->SetAutoSize(Bool(j, "autoSize", false));
-    if (Has(j, "color")) l->SetColor(Str(j, "color"));
-    if (Has(j, "url")) l->SetURL(Str(j, "url"));
+    if (j.Has(Key::Align) || j.Has(Key::Valign))
+      l->SetAlign(ParseAlignH(j.Str(Key::Align), AlignH::Center), ParseAlignV(j.Str(Key::Valign), AlignV::Middle));
+    if (j.Has(Key::AutoSize)) l->SetAutoSize(j.Bool(Key::AutoSize, false));
+    if (j.Has(Key::Color)) l->SetColor(j.Str(Key::Color));
+    if (j.Has(Key::Url)) l->SetURL(j.Str(Key::Url));
     return;
   }
   auto* c = o->asComponent();
   if (!c) return;
-  if (Has(j, "opaque")) c->SetOpaque(Bool(j, "opaque", false));
+  if (j.Has(Key::Opaque)) c->SetOpaque(j.Bool(Key::Opaque, false));
   if (auto* b = o->asButton()) {
-    if (Has(j, "mode")) b->SetMode(Str(j, "mode") == "check" ? ButtonMode::Check : ButtonMode::Common);
-    if (Has(j, "selected")) b->SetSelected(Bool(j, "selected", false));
-    if (Has(j, "sound")) b->SetSound(Str(j, "sound"));
-    if (Has(j, "soundEnabled")) b->SetSoundEnabled(Bool(j, "soundEnabled", true));
-    if (Has(j, "downScale")) b->SetDownScale(Num(j, "downScale", 0.9f));
+    if (j.Has(Key::Mode)) b->SetMode(j.Str(Key::Mode) == "check" ? ButtonMode::Check : ButtonMode::Common);
+    if (j.Has(Key::Selected)) b->SetSelected(j.Bool(Key::Selected, false));
+    if (j.Has(Key::Sound)) b->SetSound(j.Str(Key::Sound));
+    if (j.Has(Key::SoundEnabled)) b->SetSoundEnabled(j.Bool(Key::SoundEnabled, true));
+    if (j.Has(Key::DownScale)) b->SetDownScale(j.Num(Key::DownScale, 0.9f));
   }
   if (auto* p = o->asProgressBar()) {
-    if (Has(j, "titleType"))
-      p->SetTitleType(Pick<ProgressTitle>(Str(j, "titleType"),
+    if (j.Has(Key::TitleType))
+      p->SetTitleType(Pick<ProgressTitle>(j.Str(Key::TitleType),
                                           {{"none", ProgressTitle::None}, {"percent", ProgressTitle::Percent},
                                            {"valueAndMax", ProgressTitle::ValueAndMax},
                                            {"value", ProgressTitle::Value}, {"max", ProgressTitle::Max}},
                                           ProgressTitle::Percent));
-    if (Has(j, "min")) p->SetMin(Num(j, "min", 0));
-    if (Has(j, "max")) p->SetMax(Num(j, "max", 100));
-    if (Has(j, "value")) p->SetValue(Num(j, "value", 0));
+    if (j.Has(Key::Min)) p->SetMin(j.Num(Key::Min, 0));
+    if (j.Has(Key::Max)) p->SetMax(j.Num(Key::Max, 100));
+    if (j.Has(Key::Value)) p->SetValue(j.Num(Key::Value, 0));
   }
   if (auto* l = o->asList()) {
-    if (Has(j, "layout"))
-      l->SetLayout(Pick<ListLayout>(Str(j, "layout"),
+    if (j.Has(Key::Layout))
+      l->SetLayout(Pick<ListLayout>(j.Str(Key::Layout),
                                     {{"column", ListLayout::Column}, {"row", ListLayout::Row},
                                      {"flowHorizontal", ListLayout::FlowHorizontal},
                                      {"flowVertical", ListLayout::FlowVertical}},
                                     ListLayout::Column));
-    if (Has(j, "lineGap") || Has(j, "columnGap")) l->SetGaps(Num(j, "lineGap", 0), Num(j, "columnGap", 0));
-    if (Has(j, "lineItemCount")) l->SetLineItemCount(static_cast<int>(Num(j, "lineItemCount", 0)));
-    if (Has(j, "overflow"))
-      l->SetOverflow(Pick<Overflow>(Str(j, "overflow"),
+    if (j.Has(Key::LineGap) || j.Has(Key::ColumnGap)) l->SetGaps(j.Num(Key::LineGap, 0), j.Num(Key::ColumnGap, 0));
+    if (j.Has(Key::LineItemCount)) l->SetLineItemCount(static_cast<int>(j.Num(Key::LineItemCount, 0)));
+    if (j.Has(Key::Overflow))
+      l->SetOverflow(Pick<Overflow>(j.Str(Key::Overflow),
                                     {{"visible", Overflow::Visible}, {"hidden", Overflow::Hidden},
                                      {"scroll", Overflow::Scroll}},
                                     Overflow::Hidden));
-    if (Has(j, "defaultItem")) l->SetDefaultItem(Str(j, "defaultItem"));
-    if (Bool(j, "virtual", false)) l->SetVirtual();
-    if (Has(j, "numItems")) l->SetNumItems(static_cast<int>(Num(j, "numItems", 0)));
+    if (j.Has(Key::DefaultItem)) l->SetDefaultItem(j.Str(Key::DefaultItem));
+    if (j.Bool(Key::Virtual, false)) l->SetVirtual();
+    if (j.Has(Key::NumItems)) l->SetNumItems(static_cast<int>(j.Num(Key::NumItems, 0)));
   }
-  if (Has(j, "title")) c->SetText(Str(j, "title"));
-  else if (Has(j, "text")) c->SetText(Str(j, "text"));
-  if (Has(j, "icon")) c->SetIcon(Str(j, "icon"));
-  if (Has(j, "select") && j.at("select").is_object()) {
-    for (const auto& [name, page] : j.at("select").items()) {
-      Controller* ctrl = c->GetController(name);
+  if (j.Has(Key::Title)) c->SetText(j.Str(Key::Title));
+  else if (j.Has(Key::Text)) c->SetText(j.Str(Key::Text));
+  if (j.Has(Key::Icon)) c->SetIcon(j.Str(Key::Icon));
+  if (j.hasSelect) {
+    for (const auto& s : j.select) {
+      Controller* ctrl = c->GetController(s.controller);
       if (!ctrl) continue;
-      if (page.is_number_integer()) ctrl->SetSelectedIndex(page.get<int>());
-      else if (page.is_string()) ctrl->SetSelectedPage(page.get<std::string>());
+      if (s.index) ctrl->SetSelectedIndex(*s.index);
+      else if (s.page) ctrl->SetSelectedPage(*s.page);
     }
   }
-}
-
-GearValues ParseGearValues(const json& v) {
-  GearValues g;
-  if (Has(v, "x")) g.x = Num(v, "x", 0);
-  if (Has(v, "y")) g.y = Num(v, "y", 0);
-  if (Has(v, "width")) g.width = Num(v, "width", 0);
-  if (Has(v, "height")) g.height = Num(v, "height", 0);
-  if (Has(v, "alpha")) g.alpha = Num(v, "alpha", 1);
-  if (Has(v, "scale")) g.scale = Num(v, "scale", 1);
-  if (Has(v, "color")) g.color = ColorValue(Str(v, "color"));
-  if (Has(v, "text")) g.text = Str(v, "text");
-  if (Has(v, "icon")) g.icon = Str(v, "icon");
-  return g;
 }
 
 ColorValue CurrentColor(Object* o) {
@@ -268,24 +231,16 @@ ColorValue CurrentColor(Object* o) {
   return {};
 }
 
-void ParseGears(Object* o, Component* owner, const json& j) {
-  if (!Has(j, "gears") || !j.at("gears").is_object()) return;
+void ApplyGears(Object* o, Component* owner, const Node& j) {
+  if (!j.hasGears) return;
   auto set = std::make_unique<GearSet>();
-  for (const auto& [ctrlName, entry] : j.at("gears").items()) {
-    if (!owner->FindController(ctrlName)) {
-      LogWarning("UI: '" + o->name() + "' has settings for an unknown controller '" + ctrlName + "' of '" +
+  for (const GearEntry& entry : j.gears) {
+    if (!owner->FindController(entry.controller)) {
+      LogWarning("UI: '" + o->name() + "' has settings for an unknown controller '" + entry.controller + "' of '" +
                  owner->name() + "'");
       continue;
     }
-    GearEntry e;
-    e.controller = ctrlName;
-    if (Has(entry, "show") && entry.at("show").is_array()) {
-      e.hasShow = true;
-      for (const auto& p : entry.at("show")) e.showPages.push_back(AsPageKey(p));
-    }
-    if (Has(entry, "pages") && entry.at("pages").is_object())
-      for (const auto& [key, v] : entry.at("pages").items()) e.pages[key] = ParseGearValues(v);
-    set->entries.push_back(std::move(e));
+    set->entries.push_back(entry);
   }
   // What the object was built with is the value of pages without a setting.
   GearValues& d = set->defaults;
@@ -302,106 +257,52 @@ void ParseGears(Object* o, Component* owner, const json& j) {
   ObjectAccess::SetGears(o, std::move(set));
 }
 
-void ParseRelations(Object* o, Component* owner, const json& j) {
-  if (!Has(j, "relations") || !j.at("relations").is_array()) return;
-  for (const auto& r : j.at("relations")) {
-    std::string target = Str(r, "target", "parent");
-    Object* t = target == "parent" ? static_cast<Object*>(owner)
-                : target == "root"  ? static_cast<Object*>(Root::Instance())
-                                    : owner->FindChild(target);
+void ApplyRelations(Object* o, Component* owner, const Node& j) {
+  for (const auto& r : j.relations) {
+    Object* t = r.target == "parent" ? static_cast<Object*>(owner)
+                : r.target == "root" ? static_cast<Object*>(Root::Instance())
+                                     : owner->FindChild(r.target);
     if (!t) {
-      LogWarning("UI: relation of '" + o->name() + "' to unknown '" + target + "'");
+      LogWarning("UI: relation of '" + o->name() + "' to unknown '" + r.target + "'");
       continue;
     }
-    std::string type = Str(r, "type", "size");
-    auto rt = Pick<RelationType>(type,
-                                 {{"width", RelationType::Width}, {"height", RelationType::Height},
-                                  {"size", RelationType::Size}, {"centerX", RelationType::CenterX},
-                                  {"centerY", RelationType::CenterY}, {"center", RelationType::Center}},
-                                 RelationType::Size);
-    o->AddRelation(t, rt);
+    o->AddRelation(t, r.type);
   }
 }
 
-std::vector<TransitionItem> ParseTransitionItems(const json& items) {
-  std::vector<TransitionItem> out;
-  if (!items.is_array()) return out;
-  for (const auto& it : items) {
-    TransitionItem ti;
-    ti.target = Str(it, "target");
-    std::string type = Str(it, "type", "xy");
-    ti.prop = Pick<TransitionProp>(type,
-                                   {{"xy", TransitionProp::XY}, {"x", TransitionProp::X}, {"y", TransitionProp::Y},
-                                    {"size", TransitionProp::Size}, {"scale", TransitionProp::Scale},
-                                    {"alpha", TransitionProp::Alpha}, {"rotation", TransitionProp::Rotation},
-                                    {"color", TransitionProp::Color}, {"visible", TransitionProp::Visible},
-                                    {"label", TransitionProp::Label}},
-                                   TransitionProp::XY);
-    ti.time = std::max(0.0f, Num(it, "time", 0));
-    ti.duration = std::max(0.0f, Num(it, "duration", 0));
-    if (auto e = ParseEase(Str(it, "ease", "outQuad"))) ti.ease = *e;
-    else LogWarning("UI: unknown ease '" + Str(it, "ease") + "'");
-    ti.label = Str(it, "label");
-    ti.visible = Bool(it, "value", true);
-    if (ti.prop == TransitionProp::Color) {
-      if (Has(it, "from")) {
-        ti.hasFrom = true;
-        ti.fromColor = ColorValue(Str(it, "from"));
-      }
-      ti.toColor = ColorValue(Str(it, "to", "#FFFFFF"));
-    } else {
-      ti.hasFrom = Pair(it, "from", ti.from);
-      Pair(it, "to", ti.to);
-    }
-    out.push_back(std::move(ti));
-  }
-  return out;
-}
-
-Owned<Object> BuildChild(PackageData& pkg, const json& j, int depth);
+Owned<Object> BuildChild(PackageData& pkg, const Node& j, int depth);
 
 // Children, controllers, transitions and type properties of a component.
-void BuildContent(Component* c, PackageData& pkg, const json& j, int depth) {
-  if (Has(j, "controllers") && j.at("controllers").is_array()) {
-    for (const auto& cj : j.at("controllers")) {
-      std::vector<std::string> pages;
-      if (Has(cj, "pages") && cj.at("pages").is_array())
-        for (const auto& p : cj.at("pages")) pages.push_back(AsPageKey(p));
-      Controller* ctrl = c->AddController(Str(cj, "name"), pages);
-      if (Has(cj, "selected")) {
-        const json& s = cj.at("selected");
-        int index = s.is_number_integer() ? s.get<int>() : ctrl->PageIndex(AsPageKey(s));
-        ObjectAccess::SetSelectedSilently(ctrl, index);
-      }
+void BuildContent(Component* c, PackageData& pkg, const Node& j, int depth) {
+  for (const auto& cs : j.controllers) {
+    Controller* ctrl = c->AddController(cs.name, cs.pages);
+    if (cs.hasSelected) {
+      int index = cs.selectedIndex ? *cs.selectedIndex : ctrl->PageIndex(cs.selectedKey);
+      ObjectAccess::SetSelectedSilently(ctrl, index);
     }
   }
-  const char* childKey = Has(j, "children") ? "children" : "items";
-  std::vector<std::pair<Object*, const json*>> built;
-  if (Has(j, childKey) && j.at(childKey).is_array()) {
-    for (const auto& cj : j.at(childKey)) {
-      Owned<Object> child = BuildChild(pkg, cj, depth + 1);
-      if (!child) continue;
-      Object* raw = c->AddChild(std::move(child));
-      if (raw) built.emplace_back(raw, &cj);
-    }
+  std::vector<std::pair<Object*, const Node*>> built;
+  built.reserve(j.children.size());
+  for (const Node& cj : j.children) {
+    Owned<Object> child = BuildChild(pkg, cj, depth + 1);
+    if (!child) continue;
+    Object* raw = c->AddChild(std::move(child));
+    if (raw) built.emplace_back(raw, &cj);
   }
   for (auto& [o, cj] : built) {
-    ParseRelations(o, c, *cj);
-    ParseGears(o, c, *cj);
+    ApplyRelations(o, c, *cj);
+    ApplyGears(o, c, *cj);
   }
-  if (Has(j, "transitions") && j.at("transitions").is_array()) {
-    for (const auto& tj : j.at("transitions")) {
-      Transition* t = c->AddTransition(Str(tj, "name"), ParseTransitionItems(Has(tj, "items") ? tj.at("items") : json()));
-      for (const auto& it : t->items())
-        if (!it.target.empty() && !c->FindChildByPath(it.target))
-          LogWarning("UI: transition '" + t->name() + "' of '" + c->name() + "' animates a missing '" + it.target + "'");
-      if (Bool(tj, "autoPlay", false))
-        t->SetAutoPlay(true, static_cast<int>(Num(tj, "autoPlayTimes", -1)), Num(tj, "autoPlayDelay", 0));
-    }
+  for (const auto& ts : j.transitions) {
+    Transition* t = c->AddTransition(ts.name, ts.items);
+    for (const auto& it : t->items())
+      if (!it.target.empty() && !c->FindChildByPath(it.target))
+        LogWarning("UI: transition '" + t->name() + "' of '" + c->name() + "' animates a missing '" + it.target + "'");
+    if (ts.autoPlay) t->SetAutoPlay(true, ts.autoPlayTimes, ts.autoPlayDelay);
   }
 }
 
-void Finish(Component* c, const json& j, bool sizedByCaller) {
+void Finish(Component* c, const Node& j, bool sizedByCaller) {
   ApplyTypeProps(c, j, sizedByCaller);
   if (auto* p = c->asProgressBar()) ObjectAccess::CaptureBar(p);
   c->ApplyAllControllers();
@@ -415,24 +316,25 @@ Owned<Object> BuildResolved(const packages::ResolvedItem& r, const Package::Fact
     return nullptr;
   }
   DepthGuard guard;
-  const json& item = *r.item;
+  const Node& item = packages::CompiledItem(r);
+  const Type type = TypeOf(r.type);
   Owned<Object> obj;
   const Package::Factory* f = factory ? factory : packages::BindingFor(r);
   if (f) {
     obj = (*f)();
-    if (!Fits(obj.get(), r.type)) {
+    if (!Fits(obj.get(), type)) {
       LogError("UI: the class bound to '" + r.url + "' does not fit its type '" + r.type + "'");
       obj.reset();
     }
   }
-  if (!obj) obj = NewOfType(r.type);
+  if (!obj) obj = NewOfType(type);
   if (!obj) {
     LogError("UI: '" + r.url + "' has an unknown type '" + r.type + "'");
     return nullptr;
   }
   ObjectAccess::SetResourceURL(obj.get(), r.url);
-  obj->SetName(Str(item, "name"));
-  obj->SetSize(Num(item, "width", 0), Num(item, "height", 0));
+  obj->SetName(item.Str(Key::Name));
+  obj->SetSize(item.Num(Key::Width, 0), item.Num(Key::Height, 0));
   if (auto* c = obj->asComponent()) {
     BuildContent(c, *r.package, item, depth);
     Finish(c, item, true);
@@ -442,15 +344,15 @@ Owned<Object> BuildResolved(const packages::ResolvedItem& r, const Package::Fact
   return obj;
 }
 
-Owned<Object> BuildChild(PackageData& pkg, const json& j, int depth) {
-  if (!j.is_object()) return nullptr;
+Owned<Object> BuildChild(PackageData& pkg, const Node& j, int depth) {
+  if (!j.object) return nullptr;
   Owned<Object> obj;
-  if (Has(j, "src")) {
-    std::string src = Str(j, "src");
+  if (j.Has(Key::Src)) {
+    const std::string& src = j.Str(Key::Src);
     std::string url = src.rfind("ui://", 0) == 0 ? src : "ui://" + pkg.name + "/" + src;
     auto r = packages::Resolve(url);
     if (!r.item) {
-      LogWarning("UI: child '" + Str(j, "name") + "' of package '" + pkg.name + "' left out: no item '" + url + "'");
+      LogWarning("UI: child '" + j.Str(Key::Name) + "' of package '" + pkg.name + "' left out: no item '" + url + "'");
       return nullptr;
     }
     obj = BuildResolved(r, nullptr, depth);
@@ -459,10 +361,10 @@ Owned<Object> BuildChild(PackageData& pkg, const json& j, int depth) {
     ApplyTypeProps(obj.get(), j, true);
     return obj;
   }
-  std::string type = Str(j, "type");
-  obj = NewOfType(type);
+  const std::string& type = j.Str(Key::Type);
+  obj = NewOfType(TypeOf(type));
   if (!obj) {
-    LogWarning("UI: child '" + Str(j, "name") + "' of package '" + pkg.name + "' has an unknown type '" + type + "'");
+    LogWarning("UI: child '" + j.Str(Key::Name) + "' of package '" + pkg.name + "' has an unknown type '" + type + "'");
     return nullptr;
   }
   if (depth > kMaxDepth) {

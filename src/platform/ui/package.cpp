@@ -91,6 +91,12 @@ ResolvedItem Resolve(const std::string& url, bool quiet) {
   return r;
 }
 
+const Node& CompiledItem(const ResolvedItem& item) {
+  auto& slot = item.package->compiled[item.item];
+  if (!slot) slot = std::make_unique<Node>(Compile(*item.item));
+  return *slot;
+}
+
 const Package::Factory* BindingFor(const ResolvedItem& item) {
   if (!item.item) return nullptr;
   auto& b = Reg().bindings;

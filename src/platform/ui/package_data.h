@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ui/item_template.h"
 #include "platform/ui/package.h"
 
 namespace gui::packages {
@@ -15,6 +17,8 @@ struct PackageData {
   nlohmann::json doc;
   std::map<std::string, const nlohmann::json*> byName, byId;
   int refs = 0;
+  // Items compiled on their first build, kept while the package is loaded.
+  std::unordered_map<const nlohmann::json*, std::unique_ptr<Node>> compiled;
 };
 
 struct ResolvedItem {
@@ -26,6 +30,8 @@ struct ResolvedItem {
 
 // Resolves either URL form; quiet: no log line for a miss.
 ResolvedItem Resolve(const std::string& url, bool quiet = false);
+// The item compiled (on its first call) from its JSON in the package.
+const Node& CompiledItem(const ResolvedItem& item);
 // The binding for a resolved item (null when unbound).
 const Package::Factory* BindingFor(const ResolvedItem& item);
 

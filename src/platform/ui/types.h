@@ -30,6 +30,9 @@ struct Size {
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+  bool Contains(const Rect& r) const {
+    return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
+  }
   Rect Intersect(const Rect& o) const;
   // The smallest box holding both (an empty one adds nothing).
   Rect Union(const Rect& o) const;

@@ -15,37 +15,18 @@ using namespace rendertest;
 // A surface that only ever receives DrawChanges, and a full drawing to
 // compare it with.
 struct Surfaces {
-  Surfaces() {
-    kept = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    keptRenderer = SDL_CreateSoftwareRenderer(kept);
-    full = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    fullRenderer = SDL_CreateSoftwareRenderer(full);
-  }
-  ~Surfaces() {
-    for (SDL_Renderer* r : {keptRenderer, fullRenderer}) {
-      render::ReleaseRenderer(r);
-      SDL_DestroyRenderer(r);
-    }
-    SDL_FreeSurface(kept);
-    SDL_FreeSurface(full);
-  }
   // Pixels that differ between the kept surface and a fresh full drawing.
   int Differences() {
-    render::DrawFrame(fullRenderer);
-    SDL_RenderPresent(fullRenderer);
-    SDL_RenderPresent(keptRenderer);
-    int n = 0;
-    for (int y = 0; y < 1280; ++y) {
-      const auto* a = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(kept->pixels) + y * kept->pitch);
-      const auto* b = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(full->pixels) + y * full->pitch);
-      for (int x = 0; x < 720; ++x) n += a[x] != b[x];
-    }
-    return n;
+    render::DrawFrame(fullTarget.renderer);
+    SDL_RenderPresent(fullTarget.renderer);
+    SDL_RenderPresent(keptTarget.renderer);
+    return rendertest::Differences(kept, full);
   }
-  SDL_Surface* kept;
-  SDL_Renderer* keptRenderer;
-  SDL_Surface* full;
-  SDL_Renderer* fullRenderer;
+  Target keptTarget, fullTarget;
+  SDL_Surface* kept = keptTarget.surface;
+  SDL_Renderer* keptRenderer = keptTarget.renderer;
+  SDL_Surface* full = fullTarget.surface;
+  SDL_Renderer* fullRenderer = fullTarget.renderer;
 };
 
 // A card with two faces on a controller's pages.

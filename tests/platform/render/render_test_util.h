@@ -3,6 +3,9 @@
 // screenshots and their pixels come from tests/support.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/engine/engine.h"
@@ -28,6 +31,34 @@ T* Add(gui::Component* parent, float x, float y, float w, float h) {
   obj->SetXY(x, y);
   obj->SetSize(w, h);
   return parent->AddChild(std::move(obj));
+}
+
+// A 720x1280 software surface and its renderer.
+struct Target {
+  Target() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~Target() {
+    render::ReleaseRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
+// Pixels that differ between two surfaces of one size.
+inline int Differences(const SDL_Surface* a, const SDL_Surface* b) {
+  int n = 0;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
+    const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+    for (int x = 0; x < a->w; ++x) n += ra[x] != rb[x];
+  }
+  return n;
 }
 
 class RenderFixture : public ::testing::Test {
