@@ -45,8 +45,9 @@ class Scene:
     part runs from the first "stats" to the last one, or, with `while_text`,
     over the marks during which the text at a path reads a given value."""
 
-    def __init__(self, key, title, lines, aim=None, audit=True, while_text=None, check=None):
+    def __init__(self, key, title, lines, aim=None, audit=True, while_text=None, check=None, ab=()):
         self.key = key
+        self.ab = ab              # extra --ab GROUP=JSON contents
         self.title = title
         self.lines = lines
         self.aim = aim            # CPU aim in % of one core, or None
@@ -76,15 +77,21 @@ def daub_for(seconds, paths, every=1.0):
     return out
 
 
-def home_idle(play):
-    return Scene("home", "home page idle", [
+def home_idle(play, prize=True):
+    lines = [
         "# first launch: the loading scene, then the home page",
         "wait 6",
         "find play_btn",
         "stats",
         "wait %g" % play,
         "stats",
-    ], aim=5, check="play_btn")
+    ]
+    if prize:
+        # The prize activity is on, as on the desktop: its lucky gift flies
+        # across the page now and then.
+        return Scene("home", "home page idle", lines, aim=5, check="play_btn")
+    return Scene("homestill", "home, no prize", lines, aim=5, check="play_btn",
+                 ab=['real_reward={"lucky_gift_switch":0}'])
 
 
 def one_grid_round(play):
@@ -145,6 +152,7 @@ def cashout_screen(play):
 
 SCENES = [
     ("home", home_idle),
+    ("homestill", lambda play: home_idle(play, prize=False)),
     ("round1", one_grid_round),
     ("round4", four_grid_round),
     ("slot", slot_spin),
@@ -238,6 +246,8 @@ def run_scene(scene, binary, screen, workdir, dry_run):
     cmd = [binary, "--seed", str(SEED), "--data-dir", data, "--stats-file", stats_file, "--script", script]
     if not scene.audit:
         cmd += ["--ab-file", AB_FILE]
+    for content in scene.ab:
+        cmd += ["--ab", content]
     env = dict(os.environ)
     # The same conditions on every machine: no sound card, X11 only.
     env["SDL_AUDIODRIVER"] = "dummy"
