@@ -134,7 +134,9 @@ TEST_P(ReminderLayoutTest, CoversNothingOfTheRound) {
   for (const char* name : {"nav_bar", "ball_container", "game_items", "switch"}) {
     gui::Object* o = page->FindChild(name);
     ASSERT_NE(o, nullptr) << name;
-    if (o->visible()) EXPECT_FALSE(Overlap(box, BoxOf(o))) << name;
+    if (o->visible()) {
+      EXPECT_FALSE(Overlap(box, BoxOf(o))) << name;
+    }
   }
   ASSERT_FALSE(page->cards().empty());
   for (UI::Game::CardGrid* grid : page->Grids()) EXPECT_FALSE(Overlap(box, BoxOf(grid))) << "a grid";
