@@ -56,10 +56,10 @@ Mix_Chunk* Clip::Chunk() const {
 }
 
 ClipPtr LoadClip(const std::string& resourcePath) {
-  auto bytes = resources::LoadBytes(resourcePath);
-  if (!bytes) return nullptr;  // the resources logged it
   auto file = resources::Find(resourcePath);
-  if (!file) return nullptr;
+  if (!file) return nullptr;  // the resources logged it
+  auto bytes = resources::ReadBytes(*file);
+  if (!bytes) return nullptr;
   if (!Open()) return nullptr;
   auto clip = std::make_shared<Clip>(resourcePath, std::move(*bytes), detail::CacheKey(*file));
   if (!clip->Chunk()) return nullptr;

@@ -175,7 +175,11 @@ std::optional<std::string> LoadText(const std::string& path) {
 std::optional<std::vector<uint8_t>> LoadBytes(const std::string& path) {
   auto file = Find(path);
   if (!file) return std::nullopt;
-  auto data = ReadFile(*file);
+  return ReadBytes(*file);
+}
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
+  auto data = ReadFile(file);
   if (!data) return std::nullopt;
   return std::vector<uint8_t>(data->begin(), data->end());
 }

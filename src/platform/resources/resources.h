@@ -24,6 +24,8 @@ std::optional<std::filesystem::path> Find(const std::string& path);
 // UTF-8 text, BOM stripped.
 std::optional<std::string> LoadText(const std::string& path);
 std::optional<std::vector<uint8_t>> LoadBytes(const std::string& path);
+// The bytes of a file Find gave (no second search).
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
 
 // TAB-separated rows: LF, CRLF or lone CR line ends, an empty last line is
 // not a row, an empty text gives no rows.
