@@ -260,7 +260,7 @@ TEST_F(SdkAndroidProxyTest, AbSuccessForAnotherGroupQueuesNothing) {
 
 TEST_F(SdkAndroidProxyTest, SharingReportsReachTheReceiverWithTheirValues) {
   std::vector<std::string> got;
-  imp::SdkFissionAndroidCallbackImp::SetShareReceiver(
+  test::SetShareReceiver(
       {[&](int type, double value) { got.push_back("reward " + std::to_string(type) + " " + std::to_string(value)); },
        [&](bool fission, bool cross, int type, double target) {
          got.push_back("switch " + std::to_string(fission) + std::to_string(cross) + " " +
@@ -410,7 +410,7 @@ TEST_F(SdkAndroidProxyTest, ManyCallbacksFromSeveralJavaThreadsWhileFramesRun) {
   std::vector<int> next(kThreads, 0);
   int outOfOrder = 0, wrongThread = 0, total = 0, abRuns = 0;
   const auto main = std::this_thread::get_id();
-  imp::SdkFissionAndroidCallbackImp::SetShareReceiver(
+  test::SetShareReceiver(
       {[&](int thread, double seq) {
          if (std::this_thread::get_id() != main) ++wrongThread;
          if (thread >= 0 && thread < kThreads) {

@@ -7,6 +7,7 @@
 #include "app/run_loop.h"
 #include "data/records/data_mgr.h"
 #include "data/data_imports.h"
+#include "sdk/sdk_imports.h"
 #include "game/game_imports.h"
 #include "game/home/home_page.h"
 #include "game/logic/card_number_generator.h"
@@ -34,6 +35,7 @@ void ResetStatics() {
   UI::Game::GameItemsGenerator::_testItemId = 0;
   UI::Game::ResetImports();
   Data::ResetImports();
+  Sdk::ResetImports();
   UI::Slot::SlotRewardGenerator::ResetStatics();
   UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
 }
