@@ -82,7 +82,39 @@ struct ScriptRunner::State {
 
   // Runs one command; false when the script must stop (quit).
   bool Run(const std::string& line);
+  // "scroll PATH DY" and "drag PATH DX DY": a player's drags.
+  void Scroll(const std::string& arg);
+  void Drag(const std::string& arg);
 };
+
+void ScriptRunner::State::Scroll(const std::string& arg) {
+  std::string path, rest, error;
+  SplitFirst(arg, &path, &rest);
+  double dy = 0;
+  if (path.empty() || !ParseNumber(rest, &dy)) {
+    Error("scroll needs a path and a distance, got \"" + arg + "\"");
+    return;
+  }
+  const auto state = gui::TestDriver::Scroll(path, static_cast<float>(dy), &error);
+  if (!state) {
+    Error(error.empty() ? "cannot scroll " + path : error);
+    return;
+  }
+  out << "scrolled to " << state->y << " of " << state->maxY << "\n";
+}
+
+void ScriptRunner::State::Drag(const std::string& arg) {
+  std::string path, rest, dxText, dyText, error;
+  SplitFirst(arg, &path, &rest);
+  SplitFirst(rest, &dxText, &dyText);
+  double dx = 0, dy = 0;
+  if (path.empty() || !ParseNumber(dxText, &dx) || !ParseNumber(dyText, &dy)) {
+    Error("drag needs a path and two distances, got \"" + arg + "\"");
+    return;
+  }
+  if (!gui::TestDriver::Drag(path, static_cast<float>(dx), static_cast<float>(dy), &error))
+    Error(error.empty() ? "cannot drag " + path : error);
+}
 
 bool ScriptRunner::State::Run(const std::string& line) {
   std::string cmd, arg;
@@ -102,6 +134,10 @@ bool ScriptRunner::State::Run(const std::string& line) {
     std::string error;
     if (arg.empty()) Error("click needs a path");
     else if (!gui::TestDriver::Click(arg, &error)) Error(error.empty() ? "cannot click " + arg : error);
+  } else if (cmd == "scroll") {
+    Scroll(arg);
+  } else if (cmd == "drag") {
+    Drag(arg);
   } else if (cmd == "find") {
     if (arg.empty()) {
       Error("find needs a name");

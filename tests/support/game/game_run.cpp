@@ -42,16 +42,26 @@ void ResetStatics() {
 }  // namespace
 
 GameRun::GameRun(uint64_t seed, double frameSeconds, bool captureLog)
-    : clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
+    : ownDir_(std::in_place), dataDir_(ownDir_->path()),
+      clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
+  Start(seed);
+}
+
+GameRun::GameRun(uint64_t seed, double frameSeconds, const std::filesystem::path& dataDir, bool captureLog)
+    : dataDir_(dataDir), clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
+  Start(seed);
+}
+
+void GameRun::Start(uint64_t seed) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Log::SetStderrEnabled(false);
   if (captureLog_) engine::Log::Capture(true);
   ResetStatics();
-  testsupport::ResetGameWorld(dir_ / "prefs.sqlite");
+  testsupport::ResetGameWorld(dataDir_ / "prefs.sqlite");
   app::Options options;
   options.headless = true;
   options.virtualTime = true;
-  options.dataDir = dir_.path();
+  options.dataDir = dataDir_;
   options.assetsDir = kSource / "assets";
   options.seed = seed;
   options.abFile = kSource / "assets" / "ab" / "desktop.json";
@@ -76,6 +86,8 @@ bool GameRun::RunToHome(double maxSeconds) {
       },
       maxSeconds);
 }
+
+void GameRun::Quit() { engine::Engine::Shutdown(); }
 
 double GameRun::Now() { return engine::Time::unscaledTimeAsDouble(); }
 
