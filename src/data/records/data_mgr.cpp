@@ -77,7 +77,7 @@ void DataMgr::OnNewDay(const std::any&) {
   // Each part of the reset starts the day at most once, on the day kept in
   // its own record, so the clock coming back over a midnight (set back, or
   // a flight west) gives nothing twice. The prize module keeps its own day
-  // the same way (DayGate) on a member of its own record.
+  // the same way (DayGate) on a member of its own record (RealMgr).
   Bingo->StartDay(today);
   TaskData->Check();
 }
