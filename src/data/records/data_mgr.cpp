@@ -42,11 +42,15 @@ void DataMgr::Load() {
 
   TaskData->Check();
   // A day change since the last save runs the missed reset (a save of 0,
-  // never saved, runs none).
+  // never saved, runs none). The cards also ask their own day: after a trip
+  // east the last save can fall on today's date here while the cards still
+  // belong to the day before.
   int64_t now = GameDateMgr::GetSdkNtpTime();
   if (Game->lastSaveTime != 0 && !Tavel::DateTool::IsSameDay(Game->lastSaveTime, now)) {
     OnNewDay({});
     Game->lastSaveTime = now;
+  } else if (Bingo->cardResetDay) {
+    Bingo->StartDay(Data::TaskData::GetNowTime());
   }
   // A first start, or a card record from before the card day was kept:
   // the stock it holds is today's.

@@ -258,6 +258,26 @@ TEST_F(DayStartTest, TasksRemadeBehindTheLatestDayBelongToIt) {
   EXPECT_EQ(TasksNow(), "2027-01-08 rounds 2") << "no second set of the 8th's tasks";
 }
 
+TEST_F(DayStartTest, ATripEastStartsTheCardsDayAtStart) {
+  // Last save at 23:20 in Berlin; twenty minutes later the game starts in
+  // Tokyo, where it is 07:40 the next day and the last save already fell on
+  // today's date.
+  StartAt(Local(2024, 3, 1, 9));
+  UseTheDay();
+  clock_.SetDeviceTime(Local(2024, 3, 1, 23, 20));
+  Pause();
+  clock_.SetTimeZone("Asia/Tokyo");
+  StartAt(Local(2024, 3, 2, 7, 40));
+  ASSERT_EQ(DayGate::DayOf(Mgr().Game->lastSaveTime), "2024-03-02") << "the last save is on today's date here";
+  EXPECT_EQ(CardsNow(), Fresh("2024-03-02"));
+  EXPECT_EQ(TasksNow(), "2024-03-02 rounds 0");
+  // Once: a later start that day keeps the day's cards.
+  UseTheDay();
+  Pause();
+  StartAt(Local(2024, 3, 2, 12));
+  EXPECT_EQ(CardsNow(), Used("2024-03-02"));
+}
+
 TEST_F(DayStartTest, ACardRecordWrittenWithoutItsDay) {
   // As a build that did not keep the card day wrote it.
   const std::string old =
