@@ -249,8 +249,12 @@ TEST_F(LocalTimeTest, EveryInt64IsAnInstantOfTheCalendar) {
       EXPECT_GT(wc::NextLocalMidnight(high), wc::kMaxUtcMs);
     }
     EXPECT_EQ(wc::NextLocalMidnight(INT64_MAX), INT64_MAX);
-    EXPECT_EQ(wc::ToLocal(wc::FromLocal(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX)).year, 9999);
-    EXPECT_EQ(wc::ToLocal(wc::FromLocal(INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN)).year, 1);
+    const int64_t latest = wc::FromLocal(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+    const int64_t earliest = wc::FromLocal(INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN);
+    EXPECT_LT(latest, wc::kMaxUtcMs + 2 * kDay) << "9999-12-31 23:59:59 local at the latest";
+    EXPECT_GT(earliest, wc::kMinUtcMs - 2 * kDay) << "0001-01-01 00:00 local at the earliest";
+    EXPECT_EQ(wc::ToLocal(latest).year, 9999);
+    EXPECT_EQ(wc::ToLocal(earliest).year, 1);
     EXPECT_EQ(wc::ToLocal(wc::FromLocal(2024, 1, INT_MAX)).year, 9999);
     EXPECT_EQ(wc::ToLocal(wc::FromLocal(2024, INT_MIN, 1)).year, 1);
     // Carrying stays exact inside the range.
