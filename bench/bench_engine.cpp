@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -78,6 +79,8 @@ void BM_LocalTime(benchmark::State& state) {
 BENCHMARK(BM_LocalTime)->ArgName("toLocal2024_toLocal2040_fromLocal_nextMidnight")->DenseRange(0, 3);
 
 void BM_CLibraryLocaltime(benchmark::State& state) {
+  const char* before = std::getenv("TZ");
+  const std::string previous = before ? before : "";
   setenv("TZ", "Europe/Berlin", 1);
   tzset();
   const std::time_t t = 1719835200;
@@ -88,7 +91,10 @@ void BM_CLibraryLocaltime(benchmark::State& state) {
     sum += tm.tm_hour;
   }
   benchmark::DoNotOptimize(sum);
-  unsetenv("TZ");
+  if (before)
+    setenv("TZ", previous.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 BENCHMARK(BM_CLibraryLocaltime);
