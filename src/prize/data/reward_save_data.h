@@ -51,10 +51,13 @@ class RewardSaveData : public Tavel::SaveGame<RewardSaveData> {
   int64_t luckyPackageCd = 0;   // seconds left
   int luckyPackageRewardCount = 0;
   int64_t LastRecordTimeStamp = 0;  // ms
+  // The latest local day ("yyyy-MM-dd") whose day change the module has run
+  // (DayGate). Null on a record written before it was kept.
+  std::optional<std::string> lastNewDay;
 
   TAVEL_FIELDS(fun_switch, saveCondition, roundCount, isInActivity, startTime, endTime, specialPrizeId, rewardDatas,
                bubbleDatas, spinList, spinRoundCount, isSpinNewDay, allowClickRefresh, hasObtainedSpinReward,
-               spinRefreshTime, luckyPackageCd, luckyPackageRewardCount, LastRecordTimeStamp)
+               spinRefreshTime, luckyPackageCd, luckyPackageRewardCount, LastRecordTimeStamp, lastNewDay)
 };
 
 }  // namespace Real::data
