@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <set>
+#include <unordered_map>
 
 #include "platform/bundles/path_steps.h"
 #include "platform/bundles/sha256.h"
@@ -122,7 +123,8 @@ std::vector<std::string> Manifest::GetAllDependencies(const std::string& name) c
 
 void Manifest::Index() const {
   if (indexed_) return;
-  std::map<std::string_view, int> number;
+  std::unordered_map<std::string_view, int> number;
+  number.reserve(bundles_.size());
   for (const auto& [name, entry] : bundles_) number.emplace(name, static_cast<int>(number.size()));
   edges_.clear();
   edges_.reserve(bundles_.size());
