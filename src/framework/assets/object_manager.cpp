@@ -54,14 +54,15 @@ void ObjectManager::ReleaseObject(engine::GameObject* obj, bool isDestroy, bool 
     engine::Log::Error("ObjectManager: ReleaseObject of null");
     return;
   }
+  const bool made = m_ResourceGbjDic.count(obj->GetInstanceID()) != 0;
   Sweep();
-  // Destroyed already (this frame): the sweep gave its template back.
-  if (obj->IsDestroyed()) return;
-  auto it = m_ResourceGbjDic.find(obj->GetInstanceID());
-  if (it == m_ResourceGbjDic.end()) {
+  if (!made) {
     engine::Log::Error("ObjectManager: " + obj->name() + " was not made by GetInstantiateObject");
     return;
   }
+  // Destroyed already (this frame): the sweep gave its template back.
+  auto it = m_ResourceGbjDic.find(obj->GetInstanceID());
+  if (obj->IsDestroyed() || it == m_ResourceGbjDic.end()) return;
   ResourceGbj* entry = it->second.get();
   if (entry->isAlready) {
     engine::Log::Error("ObjectManager: " + obj->name() + " was released already");
