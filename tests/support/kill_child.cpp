@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -13,15 +15,32 @@
 namespace testsupport {
 
 namespace {
-// A failed expectation in the child shows in its exit status.
-[[noreturn]] void EndChild() { _exit(::testing::Test::HasFailure() ? 1 : 0); }
+// The results of the running test so far (the parent's, before a fork).
+int PartsSoFar() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return test ? test->result()->total_part_count() : 0;
+}
+
+// A failed expectation of the child's own (after `firstPart`) shows in its
+// exit status.
+[[noreturn]] void EndChild(int firstPart) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  bool failed = false;
+  if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+    const ::testing::TestResult* result = test->result();
+    for (int i = firstPart; i < result->total_part_count(); ++i) failed = failed || result->GetTestPartResult(i).failed();
+  }
+  _exit(failed ? 1 : 0);
+}
 }  // namespace
 
 int RunChild(const std::function<void()>& body) {
+  const int firstPart = PartsSoFar();
   const pid_t pid = fork();
   if (pid == 0) {
     body();
-    EndChild();
+    EndChild(firstPart);
   }
   int status = 0;
   if (pid < 0) return -1;
@@ -37,9 +56,54 @@ void KillAtCommit(int n, bool after) {
   });
 }
 
+int KillAtEachCommit(const std::function<void()>& prepare,
+                     const std::function<void(const std::function<void()>& arm)>& body,
+                     const std::function<void()>& check, int maxCommits) {
+  for (int n = 1; n <= maxCommits; ++n) {
+    for (const bool after : {false, true}) {
+      prepare();
+      const int status = RunChild([&] { body([&] { KillAtCommit(n, after); }); });
+      if (ExitedCleanly(status)) return n - 1;
+      EXPECT_TRUE(WasKilled(status)) << "commit " << n << (after ? ", after" : ", before")
+                                     << ": the child failed (status " << status << ")";
+      if (!WasKilled(status)) return n - 1;
+      SCOPED_TRACE(std::string("killed ") + (after ? "after" : "before") + " commit " + std::to_string(n));
+      check();
+    }
+  }
+  ADD_FAILURE() << "the child never ended within " << maxCommits << " commits";
+  return maxCommits;
+}
+
+DatabaseCopy::DatabaseCopy(std::filesystem::path db) : db_(std::move(db)) {
+  copies_ = db_.parent_path() / (db_.filename().string() + ".copies");
+}
+
+DatabaseCopy::~DatabaseCopy() {
+  std::error_code ec;
+  std::filesystem::remove_all(copies_, ec);
+}
+
+void DatabaseCopy::Take() {
+  std::filesystem::create_directories(copies_);
+  taken_.clear();
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path file = db_.string() + suffix;
+    if (!std::filesystem::exists(file)) continue;
+    std::filesystem::copy_file(file, copies_ / file.filename(), std::filesystem::copy_options::overwrite_existing);
+    taken_.push_back(file.filename().string());
+  }
+}
+
+void DatabaseCopy::PutBack() const {
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db_.string() + suffix);
+  for (const std::string& name : taken_) std::filesystem::copy_file(copies_ / name, db_.parent_path() / name);
+}
+
 KilledChild::KilledChild(const std::function<void(const std::function<void()>& ready)>& body) {
   int fds[2] = {-1, -1};
   if (pipe(fds) != 0) return;
+  const int firstPart = PartsSoFar();
   pid_ = fork();
   if (pid_ == 0) {
     close(fds[0]);
@@ -51,7 +115,7 @@ KilledChild::KilledChild(const std::function<void(const std::function<void()>& r
       const char byte = 1;
       (void)!write(fd, &byte, 1);
     });
-    EndChild();
+    EndChild(firstPart);
   }
   close(fds[1]);
   readFd_ = fds[0];

@@ -7,7 +7,10 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -18,6 +21,33 @@ int RunChild(const std::function<void()>& body);
 // In a child: kill this process at its n-th commit of the preferences
 // (from 1), just before it is written (after = false) or just after.
 void KillAtCommit(int n, bool after);
+
+// Runs `body` in a child killed just before, then just after, its n-th
+// commit counted from its call of arm(), for n = 1, 2, ... until a child
+// ends by itself (it makes fewer commits than n). `prepare` runs in this
+// process before each child (to put the store back), `check` after each
+// kill. Returns how many commits the child makes; a failure when a child
+// fails or none ends within maxCommits.
+int KillAtEachCommit(const std::function<void()>& prepare,
+                     const std::function<void(const std::function<void()>& arm)>& body,
+                     const std::function<void()>& check, int maxCommits = 40);
+
+// A copy of a preferences database (with its journal files) that can be put
+// back; the database must be closed while it is copied or put back.
+class DatabaseCopy {
+ public:
+  explicit DatabaseCopy(std::filesystem::path db);
+  ~DatabaseCopy();
+  DatabaseCopy(const DatabaseCopy&) = delete;
+  DatabaseCopy& operator=(const DatabaseCopy&) = delete;
+  void Take();
+  void PutBack() const;
+
+ private:
+  std::filesystem::path db_;
+  std::filesystem::path copies_;
+  std::vector<std::string> taken_;
+};
 
 // Runs body in a child whose first call of ready() tells the parent it is
 // under way, then kills it at a chosen moment.

@@ -40,16 +40,25 @@ void ResetStatics() {
 }  // namespace
 
 GameRun::GameRun(uint64_t seed, double frameSeconds, bool captureLog)
-    : clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
+    : ownDir_(std::in_place), clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
+  Start(seed, ownDir_->path());
+}
+
+GameRun::GameRun(uint64_t seed, double frameSeconds, const std::filesystem::path& dataDir)
+    : clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds) {
+  Start(seed, dataDir);
+}
+
+void GameRun::Start(uint64_t seed, const std::filesystem::path& dataDir) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Log::SetStderrEnabled(false);
   if (captureLog_) engine::Log::Capture(true);
   ResetStatics();
-  testsupport::ResetGameWorld(dir_ / "prefs.sqlite");
+  testsupport::ResetGameWorld(dataDir / "prefs.sqlite");
   app::Options options;
   options.headless = true;
   options.virtualTime = true;
-  options.dataDir = dir_.path();
+  options.dataDir = dataDir;
   options.assetsDir = kSource / "assets";
   options.seed = seed;
   options.abFile = kSource / "assets" / "ab" / "desktop.json";

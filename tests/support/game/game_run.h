@@ -5,7 +5,9 @@
 // main scene with the real slot machine, on the virtual clock. Everything
 // is torn down when the run goes, so a test can make one run after another.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/temp_data_dir.h"
@@ -21,6 +23,9 @@ class GameRun {
  public:
   // captureLog: keep the engine log in memory for log().
   GameRun(uint64_t seed, double frameSeconds, bool captureLog = false);
+  // A run on the data already in dataDir (the next start of the same
+  // install), which is left in place.
+  GameRun(uint64_t seed, double frameSeconds, const std::filesystem::path& dataDir);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -42,7 +47,9 @@ class GameRun {
   static std::string log();
 
  private:
-  testsupport::TempDataDir dir_;
+  void Start(uint64_t seed, const std::filesystem::path& dataDir);
+
+  std::optional<testsupport::TempDataDir> ownDir_;
   testsupport::VirtualClock clock_;
   bool captureLog_ = false;
 };
