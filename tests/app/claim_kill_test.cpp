@@ -48,6 +48,8 @@ struct Stored {
   int64_t gold = 0;
   int32_t cards = 0;
   int64_t cardsSpent = 0;
+  int64_t freeCardGrants = 0;  // videos for cards left today
+  int32_t coupons = 0;
 };
 
 class ClaimKillTest : public ::testing::Test {
@@ -64,7 +66,10 @@ class ClaimKillTest : public ::testing::Test {
       s.taskReward = (*tasks->taskList)[0].taskVisData.showValue;
     }
     s.gold = Data::RewardData::Load()->gold;
-    s.cards = Data::BingoData::Load()->bingoCard;
+    const auto bingo = Data::BingoData::Load();
+    s.cards = bingo->bingoCard;
+    s.freeCardGrants = bingo->freeAddBingoCardCount;
+    s.coupons = Data::RewardData::Load()->couponCount;
     s.cardsSpent = Data::GameData::Load()->totalCostBingoCard;
     prefs::PlayerPrefs::Close();
     return s;
@@ -114,6 +119,18 @@ class ClaimKillTest : public ::testing::Test {
     UI::Main::GameScript* main = GameRun::script();
     ASSERT_TRUE(run.RunUntil([main] { return main->gamePage() != nullptr; }, 5));
     run.Advance(6);
+  }
+
+  // Takes more cards from the card stock for a video, and runs until the
+  // round they start is under way.
+  static void GetMoreCards(GameRun& run) {
+    ASSERT_TRUE(gui::TestDriver::Click("main/home/card_count"));
+    ASSERT_TRUE(run.RunUntil([] { return gui::TestDriver::Find("getMoreCardsWindow/claim_button") != nullptr; }, 3));
+    run.Advance(0.5);
+    ASSERT_TRUE(gui::TestDriver::Click("getMoreCardsWindow/claim_button"));  // the desktop's video grants at once
+    UI::Main::GameScript* main = GameRun::script();
+    ASSERT_TRUE(run.RunUntil([main] { return main->gamePage() != nullptr; }, 8));
+    run.Advance(2);
   }
 
   // The task was not claimed and nothing paid, or claimed and paid its
@@ -240,6 +257,39 @@ TEST_F(ClaimKillTest, ARoundStartKilledAtRandomMomentsSpendsItsCardsWithTheirCou
   KillAtRandomMoments(20240302, 8, std::chrono::milliseconds(200), StartRound, [total](const Stored& s) {
     EXPECT_EQ(s.cards + s.cardsSpent, total) << "stock " << s.cards << ", spent " << s.cardsSpent;
   });
+}
+
+// A video for cards grants the cards, spends one of the day's free grants
+// and pays coupons: all three are stored together or none.
+TEST_F(ClaimKillTest, CardsForAVideoKilledAtEachCommitComeWithTheirCouponsAndGrant) {
+  MakePlayer([](GameRun&) {
+    Data::DataMgr& data = Data::DataMgr::Instance();
+    data.Game->guideStage = 3;
+    data.Bingo->bingoCard = 0;
+  });
+  const Stored start = Read();
+  // What one grant gives, from a run that is not killed.
+  ASSERT_TRUE(testsupport::ExitedCleanly(testsupport::RunChild([&] {
+    GameRun run(kSeed, kFrame, dir_.path());
+    StartAgain(run);
+    GetMoreCards(run);
+    GameRun::script()->OnApplicationPause(true);
+  })));
+  const Stored granted = Read();
+  ASSERT_EQ(start.freeCardGrants - granted.freeCardGrants, 1);
+  const int64_t cardsPerGrant = granted.cards + granted.cardsSpent - start.cards - start.cardsSpent;
+  const int32_t couponsPerGrant = granted.coupons - start.coupons;
+  ASSERT_GT(cardsPerGrant, 0);
+  ASSERT_GT(couponsPerGrant, 0) << "the desktop's coupons are off: this test would not see them";
+
+  const int commits = KillAtEachCommit(GetMoreCards, [&](const Stored& s) {
+    const int64_t grants = start.freeCardGrants - s.freeCardGrants;
+    ASSERT_TRUE(grants == 0 || grants == 1) << grants;
+    EXPECT_EQ(s.coupons - start.coupons, grants * couponsPerGrant) << grants << " grant(s)";
+    EXPECT_EQ(s.cards + s.cardsSpent - start.cards - start.cardsSpent, grants * cardsPerGrant)
+        << grants << " grant(s): stock " << s.cards << ", spent " << s.cardsSpent;
+  });
+  EXPECT_GE(commits, 1);
 }
 
 }  // namespace
