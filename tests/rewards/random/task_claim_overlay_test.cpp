@@ -61,8 +61,12 @@ TEST_F(SlotTest, ATaskClaimGoesThroughTheMultiplierWindowAndPaysOnce) {
   ASSERT_TRUE(Click(claim));
   gui::TestDriver::Click(claim);
   EXPECT_EQ(GoldShown(navBar()), shownBefore) << "nothing counted before the coins land";
+  Run(0.8);
+  EXPECT_EQ(GoldShown(navBar()), shownBefore) << "nothing counted while the coins fly";
+  Shot("task_claim_flying");
   ASSERT_TRUE(RunUntil([&] { return GoldShown(navBar()) != shownBefore; }, 5));
   EXPECT_EQ(GoldShown(navBar()), reward->GetGoldStr());
+  Shot("task_claim_landed");
   EXPECT_EQ(reward->gold, before + 300);
   Run(5);
   EXPECT_EQ(reward->gold, before + 300) << "paid once";
