@@ -185,7 +185,9 @@ class ClaimKillTest : public ::testing::Test {
       ASSERT_TRUE(child.WaitReady()) << "kill " << i << ": the child never reached the home page";
       const auto delay = std::chrono::microseconds(
           std::uniform_int_distribution<int64_t>(0, std::chrono::microseconds(within).count())(rng));
-      child.KillAfter(delay);
+      const int status = child.KillAfter(delay);
+      EXPECT_TRUE(testsupport::WasKilled(status) || testsupport::ExitedCleanly(status))
+          << "kill " << i << ": the child failed (status " << status << ")";
       check(Read());
     }
   }
