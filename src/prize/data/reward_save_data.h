@@ -2,7 +2,8 @@
 // The prize activity's record: switch and start condition, the activity
 // round, chips per prize, bubble and spin slots, the lucky package's state.
 // Stored as JSON under "PlayerPrefs_Persist_Data_RewardSaveData" with every
-// other cached record; the module never saves it on its own.
+// other cached record; the module saves it on its own only with the cards
+// of a redeemed ball, in one transaction.
 #include <cstdint>
 #include <map>
 #include <optional>
