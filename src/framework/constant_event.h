@@ -65,7 +65,7 @@ inline constexpr const char* OnTriggerSlot = "OnTriggerSlot";
 // UI::Game::BallGenerator::Ball: the ball to draw next (test mode).
 inline constexpr const char* OnNextBall = "OnNextBall";
 
-// none: end the round at its next ball (test mode).
+// none: end the round instead of drawing its next ball (test mode).
 inline constexpr const char* OnPassGame = "OnPassGame";
 
 // bool, true on pause (sent once the records are saved), false on resume
