@@ -1,6 +1,5 @@
-// The game binary's start-up installs every module that exists into the
-// import tables of the SDK, the game and the records; what no module offers yet
-// keeps its default.
+// The game binary's start-up fills every entry of the import tables of the
+// SDK, the game and the records, each with the real module's answer.
 #include <gtest/gtest.h>
 
 #include <string>
