@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ struct Case {
   std::vector<Step> steps;
   Final end;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Runs one step; the answer the holds gave, or kNoAnswer.
 int Apply(RoundHolds& holds, const Step& step) {
