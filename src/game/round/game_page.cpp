@@ -316,7 +316,7 @@ void GamePage::StopBallRoutine() {
 }
 
 bool GamePage::IsRoundPaused() const {
-  if (_pause.Any()) return true;
+  if (_holds.IsHeld()) return true;
   return gui::Root::Instance()->HasAnyModalWindow();
 }
 
@@ -400,9 +400,9 @@ void GamePage::OnSwitchClick() {
 
 // ---------------------------------------------------------------- pauses
 
-void GamePage::PauseGame(const std::any&) { _pause.Set(PauseSource::PrizeWindow); }
+void GamePage::PauseGame(const std::any&) { _holds.PrizePaused(); }
 
-void GamePage::ResumeGame(const std::any&) { _pause.Clear(PauseSource::PrizeWindow); }
+void GamePage::ResumeGame(const std::any&) { _holds.PrizeResumed(); }
 
 void GamePage::OnPassGame(const std::any&) { _isGameOver = true; }
 
@@ -434,8 +434,7 @@ void GamePage::Cleanup() {
   for (const gui::Ref<gui::Object>& icon : _flyingIcons)
     if (gui::Object* obj = icon.get()) obj->Dispose();
   _flyingIcons.clear();
-  _runningItem.reset();
-  _waitingItems.clear();
+  _holds.RoundLeft();
 }
 
 void GamePage::ExitGame(int type, int cardCount, bool isFullAdShow) {

@@ -7,14 +7,13 @@
 // The page owns the round's ball draw, power-up chooser and reward tally;
 // it makes the cards, runs the ball routine on the main scene's behaviour,
 // holds the draw around bingos, power-ups and dialogs (one flag per
-// source, see RoundPause), hands each bingo to the slot machine and ends
+// source, kept by RoundHolds), hands each bingo to the slot machine and ends
 // the draw after the last ball or once every grid has its three bingos.
 //
 // Lifetime: the page's event subscriptions, its one-shot timers (tagged
 // with the page) and its ball routine end in ExitGame, or at disposal when
 // the page goes without it; timers of other screens are left alone.
 #include <any>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,7 +28,7 @@
 #include "game/logic/game_items_generator.h"
 #include "game/logic/item_data.h"
 #include "game/round/ball_max.h"
-#include "game/round/round_pause.h"
+#include "game/round/round_holds.h"
 #include "game/round/round_slot.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -93,7 +92,10 @@ class GamePage : public gui::Component {
   // --- state, for the game's tools and tests
   // The draw is held now (a flag of any source, or a modal window).
   bool IsRoundPaused() const;
-  const RoundPause& pause() const { return _pause; }
+  const RoundPause& pause() const { return _holds.pause(); }
+  // What holds the draw, the power-ups under way and waiting, what the
+  // slot machines owe.
+  const RoundHolds& holds() const { return _holds; }
   int ballCount() const { return _ballCount; }
   int ballMax() const { return _ballMax; }
   int cardCount() const { return _cardCount; }
@@ -104,8 +106,8 @@ class GamePage : public gui::Component {
   int totalBingoCount() const { return _totalBingoCount; }
   int totalItemTriggerCount() const { return _totalItemTriggerCount; }
   // The power-up under way (triggered, not yet ended on every grid).
-  const std::optional<GameItemMeta>& runningItem() const { return _runningItem; }
-  size_t waitingItemCount() const { return _waitingItems.size(); }
+  const std::optional<GameItemMeta>& runningItem() const { return _holds.runningItem(); }
+  size_t waitingItemCount() const { return _holds.waitingItemCount(); }
   const std::vector<BingoCard*>& cards() const { return _cardList; }
   GameItems* gameItems() const { return _gameItems; }
   BallGenerator& ballGenerator() { return _ballGenerator; }
@@ -214,23 +216,11 @@ class GamePage : public gui::Component {
   bool _isShowAddBallWindow = false;
   BallGenerator _ballGenerator;
   GameItemsGenerator _gameItemsGenerator;
-  RoundPause _pause;
+  RoundHolds _holds;
   bool _isGameOver = false;
   bool _isGameStar = false;
   int _totalItemTriggerCount = 0;
   int _onReceiveItemEndCount = 0;
-  // Power-ups run one at a time: one that comes while another is under way
-  // (or while a bingo shows) waits here. Two at once let the later one's
-  // marks hide the earlier one's on shared cells and mixed their grids'
-  // end reports.
-  std::optional<GameItemMeta> _runningItem;
-  std::deque<GameItemMeta> _waitingItems;
-  // From a found line until its slot machine has closed.
-  bool _isBingoShowing = false;
-  // Power-ups owed by machines that closed without resuming (their DB or
-  // DS): the last one's end resumes the round. Below 0 while a power-up
-  // ended before its own machine had finished closing.
-  int _slotItemsOwed = 0;
   Data::GameRewardMgr _gameRewardMgr;
   std::optional<BallGenerator::Ball> _lastBallMeta;
   std::unique_ptr<RoundSlot> _slot;

@@ -30,11 +30,10 @@ constexpr float kSlideY2 = -20;
 
 void GamePage::OnBingoTrigger(const std::any&) {
   if (_gameItems) _gameItems->isBingoNow = true;
-  _isBingoShowing = true;
   _totalBingoCount += 1;
   // A resume still pending from the last machine must not end this hold.
   _resumeTimer.Dispose();
-  _pause.Set(PauseSource::Bingo);
+  _holds.BingoFound();
 }
 
 void GamePage::OnBingo(const std::any&) { ShowSlot(); }
@@ -62,7 +61,7 @@ void GamePage::MakeSlot() {
 
 void GamePage::ShowSlot(const std::any&) {
   if (_exited) return;
-  _pause.Set(PauseSource::Bingo);
+  _holds.SlotShown();
   Sdk::SdkMgr::Instance().LoadAd(Sdk::SdkConst::AD_FULL_POSITION);
   HoldLuckyPackage(true);
   MakeSlot();
@@ -147,9 +146,7 @@ void GamePage::HideSlot(bool isResume) {
 
 void GamePage::OnSlotFinish(bool isResume) {
   if (_headerNav) _headerNav->ToggleCloseBtn(true);
-  // Closed without resume: the power-up it handed over ends the hold, or
-  // has ended it already.
-  if (!isResume && ++_slotItemsOwed <= 0) isResume = true;
+  isResume = _holds.SlotClosed(isResume);
   if (_totalBingoCount >= CardGrid::MaxBingoCount * _cardCount) {
     StopBallRoutine();
     ShowRoundOver();
@@ -161,13 +158,11 @@ void GamePage::OnSlotFinish(bool isResume) {
       if (card->CheckBingo()) return;
     }
     _resumeTimer.Dispose();
-    if (_slotItemsOwed <= 0) {
-      _resumeTimer = TimerManager::Once(kSlotResumeDelay, [this] { _pause.Clear(PauseSource::Bingo); }, false, this);
-      _resumeTimer.Start();
-    }
   }
-  // Without resume the power-up the machine handed over ends the hold.
-  _isBingoShowing = false;
+  if (_holds.BingoDone(isResume)) {
+    _resumeTimer = TimerManager::Once(kSlotResumeDelay, [this] { _holds.ResumeDelayOver(); }, false, this);
+    _resumeTimer.Start();
+  }
   if (_gameItems) {
     _gameItems->isBingoNow = false;
     if (_gameItems->hasWaitingItem) {

@@ -128,7 +128,7 @@ void GamePage::OnRoundOverShown() {
 
 void GamePage::OnCloseClick() {
   if (_exited) return;
-  _pause.Set(PauseSource::LeaveDialog);
+  _holds.LeaveAsked();
   auto* window = gui::MakeWindow<Window::LeaveTipsWindow>();
   gui::Ref<GamePage> self = handleAs<GamePage>();
   gui::Ref<Window::LeaveTipsWindow> windowRef = window->handleAs<Window::LeaveTipsWindow>();
@@ -137,7 +137,7 @@ void GamePage::OnCloseClick() {
     GamePage* page = self.get();
     if (!page || page->_exited) return;
     if (type != Window::LeaveTipsWindow::LEAVE) {
-      page->_pause.Clear(PauseSource::LeaveDialog);
+      page->_holds.LeaveStayed();
       return;
     }
     page->ExitGame(0, 0, false);

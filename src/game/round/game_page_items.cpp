@@ -56,17 +56,14 @@ std::optional<GameItemMeta> GamePage::GetGameItem() {
 void GamePage::OnGameItemTrigger(const std::any& obj) {
   const GameItemMeta* found = Tavel::EventArg<GameItemMeta>(obj);
   if (!found || _isGameOver || _exited) return;
-  _pause.Set(PauseSource::GameItem);
-  if (_runningItem) {
-    Sdk::DebugUtils::Log("BingoInner: 道具{}等待道具{}结束", found->id, _runningItem->id);
-    _waitingItems.push_back(*found);
+  if (!_holds.ItemWon(*found)) {
+    Sdk::DebugUtils::Log("BingoInner: 道具{}等待道具{}结束", found->id, _holds.runningItem()->id);
     return;
   }
   RunItem(*found);
 }
 
 void GamePage::RunItem(const GameItemMeta& meta) {
-  _runningItem = meta;
   switch (meta.id) {
     case G::TripleItemId: Util::SoundUtil::TriggerTripleItem(); break;
     case G::AddGoldItemId: Util::SoundUtil::TriggerCoinItem(); break;
@@ -83,11 +80,8 @@ void GamePage::RunItem(const GameItemMeta& meta) {
 }
 
 void GamePage::RunWaitingItem() {
-  if (_runningItem || _waitingItems.empty() || _isBingoShowing || _isGameOver || _exited) return;
-  const GameItemMeta next = _waitingItems.front();
-  _waitingItems.pop_front();
-  _pause.Set(PauseSource::GameItem);
-  RunItem(next);
+  if (_isGameOver || _exited) return;
+  if (const std::optional<GameItemMeta> next = _holds.TakeWaitingItem()) RunItem(*next);
 }
 
 void GamePage::TriggerItems(const GameItemMeta& meta) {
@@ -265,24 +259,16 @@ void GamePage::OnGameItemEnd(const std::any& obj) {
     _ballGenerator.InitBallPool(PoolGrids());
     _onReceiveItemEndCount = 0;
   }
-  _runningItem.reset();
-  // A power-up that still waits keeps the draw held.
-  if (_waitingItems.empty()) _pause.Clear(PauseSource::GameItem);
-  if (meta.isCardItems && meta.id == G::AnyDaubItemId && !_isBingoShowing) {
+  _holds.ItemEnded();
+  if (meta.isCardItems && meta.id == G::AnyDaubItemId && !_holds.isBingoShowing()) {
     for (BingoCard* card : _cardList) {
       // The bingo's own hold takes over from the power-up's.
       if (card->CheckBingo()) return;
     }
   }
-  if (meta.isFromSlot) {
-    _slotItemsOwed -= 1;
-    // Below 0 its machine is still closing and resumes then; above 0 a
-    // later machine's power-up ends the hold; a line found meanwhile shows
-    // and its own machine resumes (resuming here would draw under it).
-    if (_slotItemsOwed == 0 && !_isBingoShowing) {
-      OnSlotFinish(true);
-      return;
-    }
+  if (meta.isFromSlot && _holds.SlotItemEnded()) {
+    OnSlotFinish(true);
+    return;
   }
   RunWaitingItem();
 }

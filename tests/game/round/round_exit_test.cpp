@@ -5,6 +5,7 @@
 
 #include "framework/constant_event.h"
 #include "framework/timer_manager.h"
+#include "game/logic/game_items_generator.h"
 #include "game/round/round_fixture.h"
 #include "platform/engine/routine.h"
 
@@ -89,6 +90,22 @@ TEST_F(RoundTest, ExitGameWhileTheDrawWaitsToResumeKeepsItStopped) {
   Run(10);
   EXPECT_EQ(drops.count(), balls);
   EXPECT_TRUE(page()->pause().IsSet(PauseSource::Bingo)) << "the resume timer was cancelled";
+}
+
+TEST_F(RoundTest, ExitGameDropsThePowerUpUnderWayAndThoseWaiting) {
+  ASSERT_NE(StartRound(1), nullptr);
+  RunToFirstBall();
+  // Dollar power-ups run without a first-use explanation.
+  const UI::Game::GameItemMeta cash{UI::Game::GameItemsGenerator::AddCashItemId, 1, true, false};
+  EventManager::TriggerEvent(Event::OnGameItemTrigger, cash);
+  EventManager::TriggerEvent(Event::OnGameItemTrigger, cash);
+  ASSERT_TRUE(page()->runningItem().has_value());
+  ASSERT_EQ(page()->waitingItemCount(), 1u);
+  page()->ExitGame(0, 0, false);
+  EXPECT_FALSE(page()->runningItem().has_value());
+  EXPECT_EQ(page()->waitingItemCount(), 0u);
+  Run(5);
+  EXPECT_FALSE(page()->runningItem().has_value()) << "nothing runs after the exit";
 }
 
 TEST_F(RoundTest, ADisposedPageLeavesNoListenerOnTheBus) {
