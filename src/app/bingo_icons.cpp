@@ -28,10 +28,18 @@ void Card(render::IconPainter& c) {
   });
 }
 
+// The corner a rounded shape leaves of its box: the square less a quarter
+// circle about its lower right corner. A guide's dim lays four of them
+// (turned) round a pill-shaped button, so its cut-out follows the pill.
+void CutCorner(render::IconPainter& c) {
+  c.Layer("corner", c.main, [] { return Shape().RoundRect(0, 0, 1, 1, 0).Circle(1, 1, 1, /*cut=*/true); });
+}
+
 }  // namespace
 
 void RegisterBingoIcons() {
   render::RegisterIcon("card", {Card, std::nullopt}, {"bingocard", "bingo_card", "bingoCard"});
+  render::RegisterIcon("cutCorner", {CutCorner, std::nullopt});
 }
 
 }  // namespace app

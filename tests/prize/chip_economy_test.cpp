@@ -11,6 +11,7 @@
 
 #include "data/records/bingo_data.h"
 #include "data/settings/cash_prize_tables.h"
+#include "prize/data/prize_info_bean.h"
 #include "prize/real_util.h"
 #include "prize_fixture.h"
 #include "support/seed_switch.h"
@@ -252,7 +253,7 @@ TEST_F(ChipEconomyTest, TheViewModelsShowTheTableAndTheHeldChips) {
   EXPECT_FLOAT_EQ(ball->curProgress, 17.5f);
   EXPECT_EQ(mgr().GetPrizeInfoById(8)->curProgressStr, "0.01/20");
   const Real::data::PrizeInfoBean* phone = mgr().GetPrizeInfoById(1);
-  EXPECT_EQ(phone->name, "Smart\nPhone");
+  EXPECT_EQ(phone->name, "Smart Phone");
   EXPECT_EQ(phone->iconUrl, "ui://RealReward/prize_phone");
   EXPECT_EQ(phone->iconUrl2, "ui://RealReward2/prize_phone");
   EXPECT_EQ(phone->chipIconUrl, "ui://RealReward/chip_phone");
@@ -273,6 +274,16 @@ TEST_F(ChipEconomyTest, TheTestHooksSetTheChipsAsTheTestWindowAsks) {
   mgr().SetBallPrizeCount10_test();
   EXPECT_FLOAT_EQ(save().rewardDatas[11], 100);
   EXPECT_TRUE(mgr().AllowRedeemPrize(11));
+}
+
+TEST(PrizeInfoBeanTest, ATablesBackslashNIsALineBreak) {
+  AppSettings::RewardSetting row;
+  row.id = 4;
+  row.name = "Wireless\\nEarbuds\\n";
+  row.icon = "prize_earbuds";
+  EXPECT_EQ(Real::data::PrizeInfoBean::Create(row)->name, "Wireless\nEarbuds\n");
+  row.name = "Earbuds";
+  EXPECT_EQ(Real::data::PrizeInfoBean::Create(row)->name, "Earbuds");
 }
 
 }  // namespace

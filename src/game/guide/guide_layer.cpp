@@ -102,6 +102,12 @@ void GuideLayer::Layout() {
   Place(FindMask(this, "mask_bottom"), 0, r.y + r.height, w, h - (r.y + r.height));
   Place(FindMask(this, "mask_left"), 0, r.y, r.x, r.height);
   Place(FindMask(this, "mask_right"), r.x + r.width, r.y, w - (r.x + r.width), r.height);
+  // Corner pieces, where the window has them, dim what a rounded target
+  // leaves bare of the window's corners.
+  if (gui::Object* c = _window->FindChild("corner_tl")) c->SetXY(0, 0);
+  if (gui::Object* c = _window->FindChild("corner_tr")) c->SetXY(r.width - c->width(), 0);
+  if (gui::Object* c = _window->FindChild("corner_bl")) c->SetXY(0, r.height - c->height());
+  if (gui::Object* c = _window->FindChild("corner_br")) c->SetXY(r.width - c->width(), r.height - c->height());
 
   // Arrow and bubble go below the window when they fit there (what lies
   // above, such as a list of winnings, stays in view), else above.

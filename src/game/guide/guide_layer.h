@@ -8,7 +8,9 @@
 // The dim is four pieces ("mask_top", "mask_bottom", "mask_left",
 // "mask_right", directly in the layer or in its child "btn") laid around
 // the window whenever the window or the layer changes, so a tap can reach
-// what lies under the window while the rest of the screen is covered.
+// what lies under the window while the rest of the screen is covered. A
+// window may hold corner pieces ("corner_tl", "corner_tr", "corner_bl",
+// "corner_br"), kept in its corners, that round the cut-out off.
 //
 // Lifetime: the layer belongs to its parent. Timers tagged with the layer
 // and the companions given to Attach (the tap catcher on the UI root) end

@@ -38,10 +38,13 @@ constexpr const char* kPackage = "game";
 // Room between the cards and the power-up bar.
 constexpr float kCardsBottomGap = 16;
 constexpr const char* kJumpTag = "GamePage Jump";
-// The cash-out reminder keeps this far from the screen's edge and from
-// the balls and cards, and shrinks no further than this to fit.
+// The cash-out reminder stands at the top bar's dollar counter moved by
+// this. Its pill keeps this far from the screen's edge and (with room for
+// its pulse) from the balls and cards, and shrinks no further than this.
+constexpr float kJumpAlertOffsetX = 150;
+constexpr float kJumpAlertOffsetY = 60;
 constexpr float kJumpAlertMargin = 12;
-constexpr float kJumpAlertGap = 2;
+constexpr float kJumpAlertGap = 8;
 constexpr float kJumpAlertMinScale = 0.9f;
 
 void SelectPage(gui::Component* holder, const char* controller, int page) {
@@ -92,26 +95,24 @@ void GamePage::MakeJumpAlert() {
   if (!gui::Package::IsLoaded("Coupon")) return;
   gui::Owned<gui::Object> alert = gui::Package::CreateObject("Coupon", "couponFloatMain");
   if (!alert) return;
-  // A holder takes the fitting scale, so the reminder's own pulse (a scale
-  // transition) does not undo it.
-  auto holder = gui::MakeObject<gui::Component>();
-  holder->SetName("jump_alert");
-  holder->SetSize(alert->width(), alert->height());
-  holder->SetTouchable(false);
-  holder->SetVisible(false);
-  holder->AddChild(std::move(alert));
+  alert->SetVisible(false);
+  const UI::Main::Vector3 dollar = _headerNav ? _headerNav->GetDollarPos() : UI::Main::Vector3{};
+  alert->SetXY(dollar.x + kJumpAlertOffsetX, dollar.y + kJumpAlertOffsetY);
   // Under the slot machine and the top layer: neither the machine nor a
   // guide is ever covered by it.
   const int below = _slotHolder ? GetChildIndex(_slotHolder) : -1;
-  _jumpAlert = below >= 0 ? AddChildAt(std::move(holder), below) : AddChild(std::move(holder));
+  _jumpAlert = below >= 0 ? AddChildAt(std::move(alert), below) : AddChild(std::move(alert));
 }
 
 void GamePage::PlaceJumpAlert() {
-  if (!_jumpAlert) return;
-  // By the top bar's dollar counter, the reminder would cover the pieces
-  // counter and the balls left. It goes to the free room instead: the band
-  // between the balls and the cards, else the column beside the cards.
-  const float w = _jumpAlert->width(), h = _jumpAlert->height();
+  gui::Component* alert = _jumpAlert ? _jumpAlert->asComponent() : nullptr;
+  gui::Object* pill = alert ? alert->FindChild("pill") : nullptr;
+  if (!pill) return;
+  // The reminder stays by the top bar's dollar counter, where its pill
+  // would cover the pieces counter and the balls left. The pill draws in
+  // the free room instead: the band between the balls and the cards, else
+  // the column beside the cards (below the test button when it shows).
+  const float w = pill->width(), h = pill->height();
   const float top = _ballContainer ? _ballContainer->y() + _ballContainer->height() : _cardsTop;
   float cardsTop = _cardsTop, cardsLeft = kJumpAlertMargin, cardsRight = width() - kJumpAlertMargin;
   if (_mainMoreList && !_cardList.empty()) {
@@ -130,9 +131,13 @@ void GamePage::PlaceJumpAlert() {
     scale = std::clamp(column / w, kJumpAlertMinScale * 0.8f, 1.0f);
     x = width() - kJumpAlertMargin - w * scale;
     y = cardsTop + kJumpAlertGap;
+    const gui::Object* test = FindChild("testBtn");
+    if (test && test->visible() && test->x() < x + w * scale && x < test->x() + test->width() &&
+        test->y() < y + h * scale)
+      y = std::max(y, test->y() + test->height() + kJumpAlertGap);
   }
-  _jumpAlert->SetScale(scale);
-  _jumpAlert->SetXY(x, y);
+  pill->SetScale(scale);
+  pill->SetXY(x - alert->x(), y - alert->y());
 }
 
 void GamePage::OnUpdate() {

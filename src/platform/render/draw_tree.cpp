@@ -153,6 +153,8 @@ void DrawText(Canvas& c, const gui::TextField& t) {
     style.outline = t.outlineWidth() * (gui::Config::enhancedOutline() ? Style().enhancedOutlineScale : 1.0f);
   }
   gui::Rect box = LocalBox(t);
+  // Where the text's own box lies on screen, for the clip of a scrolled input.
+  const gui::Rect screenBox = Bounds(c.transform(), box);
   // Unrotated text is laid out in screen pixels at its drawn size, so it
   // stays sharp when scaled (a window popping in, a loader fitting a
   // component).
@@ -170,27 +172,46 @@ void DrawText(Canvas& c, const gui::TextField& t) {
     style.outline *= fitted / style.size;
     style.size = fitted;
     lines = BreakLines(text, style, 0);
+  } else if (t.autoSize() == gui::AutoSize::Ellipsis) {
+    lines = BreakLines(text, style, 0);
+    for (std::string& line : lines) line = EllipsizeLine(line, style, box.width);
   } else {
     const bool wrap = !t.singleLine() && t.autoSize() != gui::AutoSize::Both && box.width > 0;
     lines = BreakLines(text, style, wrap ? box.width : 0);
   }
   const Rgba outlineColor = t.outlineColor().rgba();
-  DrawLines(c, lines, box, style, t.align(), t.verticalAlign(), color, outlineColor);
+  const float caretWidth = std::max(2.0f, style.size / 15);
+  // An input longer than its box is clipped to it; while focused it
+  // scrolls to keep its end and the caret in view.
+  gui::AlignH align = t.align();
+  bool clipped = false;
+  if (input && !t.text().empty() && lines.size() == 1) {
+    const float over = LineWidth(lines.back(), style) + caretWidth + 2 - box.width;
+    if (over > 0) {
+      if (input->focused()) box.x -= over;
+      box.width += over;
+      align = gui::AlignH::Left;
+      c.PushClip(screenBox);
+      clipped = true;
+    }
+  }
+  DrawLines(c, lines, box, style, align, t.verticalAlign(), color, outlineColor);
 
   if (caret) {
     const std::string last = t.text().empty() ? std::string() : lines.back();
     const float lw = LineWidth(last, style);
     float x = box.x;
-    if (t.align() == gui::AlignH::Center) x = box.x + (box.width + lw) / 2;
-    else if (t.align() == gui::AlignH::Right) x = box.x + box.width;
+    if (align == gui::AlignH::Center) x = box.x + (box.width + lw) / 2;
+    else if (align == gui::AlignH::Right) x = box.x + box.width;
     else x = box.x + lw;
     const int lh = LineHeight(style);
     const float total = lines.size() * lh + (lines.size() - 1) * style.lineSpacing;
     float y = box.y + total - lh;
     if (t.verticalAlign() == gui::AlignV::Middle) y += (box.height - total) / 2;
     if (t.verticalAlign() == gui::AlignV::Bottom) y += box.height - total;
-    c.FillRect({x + 1, y + lh * 0.1f, std::max(2.0f, style.size / 15), lh * 0.8f}, t.color().rgba());
+    c.FillRect({x + 1, y + lh * 0.1f, caretWidth, lh * 0.8f}, t.color().rgba());
   }
+  if (clipped) c.PopClip();
 }
 
 }  // namespace

@@ -187,6 +187,23 @@ float FitSize(const std::string& text, const TextStyle& style, float width, floa
   return st.size;
 }
 
+std::string EllipsizeLine(const std::string& line, const TextStyle& style, float maxWidth) {
+  if (LineWidth(line, style) <= maxWidth + 0.5f) return line;
+  static const std::string kEllipsis = "\xE2\x80\xA6";  // …
+  const auto cps = CodePointStarts(line);
+  // The longest start that fits with the ellipsis: widths grow with the
+  // number of characters, so a binary search finds it.
+  size_t lo = 0, hi = cps.size() - 1;  // characters kept
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (LineWidth(line.substr(0, cps[mid]) + kEllipsis, style) <= maxWidth + 0.5f) lo = mid;
+    else hi = mid - 1;
+  }
+  std::string kept = line.substr(0, cps[lo]);
+  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+  return kept + kEllipsis;
+}
+
 namespace {
 
 std::vector<std::string> BreakLinesNow(const std::string& text, const TextStyle& style, float maxWidth) {

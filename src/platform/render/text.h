@@ -39,6 +39,9 @@ std::vector<std::string> BreakLines(const std::string& text, const TextStyle& st
 // The largest size up to style.size at which the text fits width x height
 // (not below 10).
 float FitSize(const std::string& text, const TextStyle& style, float width, float height);
+// The line as it fits maxWidth: itself when it does, else its longest
+// start (whole characters, trailing spaces dropped) followed by "…".
+std::string EllipsizeLine(const std::string& line, const TextStyle& style, float maxWidth);
 
 // Draws lines in box with the given alignment, fill colour and outline
 // colour (used when style.outline > 0).

@@ -104,7 +104,8 @@ void ApplyText(TextField* t, const Node& j, bool sizedByCaller) {
   if (j.Has(Key::AutoSize)) {
     t->SetAutoSize(Pick<AutoSize>(j.Str(Key::AutoSize),
                                   {{"none", AutoSize::None}, {"both", AutoSize::Both},
-                                   {"height", AutoSize::Height}, {"shrink", AutoSize::Shrink}},
+                                   {"height", AutoSize::Height}, {"shrink", AutoSize::Shrink},
+                                   {"ellipsis", AutoSize::Ellipsis}},
                                   AutoSize::None));
   } else if (!sizedByCaller && !j.Has(Key::Width) && !j.Has(Key::Height)) {
     t->SetAutoSize(AutoSize::Both);

@@ -5,6 +5,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/config.h"
+#include "platform/ui/damage.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/list.h"
 #include "platform/ui/root.h"
@@ -35,6 +36,16 @@ class InputDispatch {
   Ref<Button> pressedButton;
   Ref<List> dragList;
   Ref<TextInput> focus;
+
+  // An input draws differently while focused (scrolled to its end, the
+  // caret): both inputs of a change are redrawn.
+  void Focus(TextInput* next) {
+    TextInput* old = focus.get();
+    if (old == next) return;
+    if (old) damage::Mark(old);
+    if (next) damage::Mark(next);
+    focus = next ? next->handleAs<TextInput>() : Ref<TextInput>();
+  }
 
   static bool OnScreen(Vec2 p) {
     Root* r = Root::Instance();
@@ -82,7 +93,7 @@ class InputDispatch {
       if (!input) input = o->asTextInput();
     }
     if (blocked) pressedButton = {};
-    focus = input && input->editable() && !blocked ? input->handleAs<TextInput>() : Ref<TextInput>();
+    Focus(input && input->editable() && !blocked ? input : nullptr);
     if (Button* b = pressedButton.get()) b->SetPressed(true);
     if (hit) Bubble(&Object::onTouchBegin, p);
   }
@@ -195,14 +206,14 @@ void Backspace() { InputDispatch::Get().queue.push_back({InputDispatch::Type::Ba
 void Submit() { InputDispatch::Get().queue.push_back({InputDispatch::Type::Submit, {}, {}}); }
 TextInput* focusedInput() { return InputDispatch::Get().focus.get(); }
 void SetFocus(TextInput* input) {
-  InputDispatch::Get().focus = input ? input->handleAs<TextInput>() : Ref<TextInput>();
+  InputDispatch::Get().Focus(input);
 }
 void Flush() { InputDispatch::Get().Flush(); }
 void Clear() {
   auto& d = InputDispatch::Get();
   d.queue.clear();
   d.Reset();
-  d.focus = {};
+  d.Focus(nullptr);
 }
 }  // namespace Input
 

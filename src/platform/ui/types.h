@@ -94,8 +94,9 @@ enum class AlignH { Left, Center, Right };
 enum class AlignV { Top, Middle, Bottom };
 // Text auto-size: None keeps the box; Both fits the box to the text; Height
 // keeps the width and wraps; Shrink keeps the box and lets the renderer
-// shrink the font to fit.
-enum class AutoSize { None, Both, Height, Shrink };
+// shrink the font to fit; Ellipsis keeps the box and the font, and the
+// renderer cuts each line too wide for the box, ending it with "…".
+enum class AutoSize { None, Both, Height, Shrink, Ellipsis };
 enum class GraphShape { Empty, Rect, RoundRect, Ellipse };
 // How a loader fits its content into its box.
 enum class FillMode { None, Scale, ScaleFree, ScaleMatchWidth, ScaleMatchHeight };

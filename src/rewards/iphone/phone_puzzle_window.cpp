@@ -3,13 +3,12 @@
 #include <string>
 
 #include "data/records/data_mgr.h"
-#include "game/util/sound_util.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/ui/button.h"
-#include "platform/ui/controller.h"
 #include "platform/ui/package.h"
 #include "platform/ui/text_field.h"
+#include "rewards/cashout/cashout_alert.h"
 #include "rewards/iphone/puzzle_mask.h"
 #include "sdk/sdk_mgr.h"
 
@@ -76,20 +75,9 @@ void PhonePuzzleWindow::OnRedeem() {
 }
 
 void PhonePuzzleWindow::ShowAlert(int status) {
-  gui::Component* content = contentPane();
-  if (!content) return;
-  auto made = gui::Package::CreateObjectAs<gui::Component>("base", "alertCom");
-  if (!made) {
-    engine::Log::Warning("PhonePuzzleWindow: no base/alertCom for toast {}", status);
-    return;
-  }
-  gui::Object* toast = content->AddChild(std::move(made));
-  Util::SoundUtil::Toast();
-  if (auto* com = toast->asComponent()) {
-    if (gui::Controller* c = com->GetController("alertStatus")) c->SetSelectedIndex(status);
-  }
-  const gui::Ref<gui::Object> ref = toast->handle();
-  _timer.SetTimer(kToastSeconds, [ref] {
+  gui::Object* toast = UI::Cashout::CashoutAlert::Show(contentPane(), status);
+  if (!toast) return;
+  _timer.SetTimer(kToastSeconds, [ref = toast->handle()] {
     if (gui::Object* t = ref.get()) t->Dispose();
   });
 }

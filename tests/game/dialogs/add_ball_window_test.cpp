@@ -10,6 +10,8 @@
 #include "game/game_imports.h"
 #include "platform/engine/application.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/text.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
@@ -52,6 +54,17 @@ class FakeRow : public AddBallRow {
   bool spinning_ = false, stopping_ = false;
   std::function<void()> finish_;
 };
+
+struct Box {
+  float left, top, right, bottom;
+};
+
+Box RootBox(const std::string& path) {
+  gui::Object* o = gui::TestDriver::Find(path);
+  if (!o) return {0, 0, 0, 0};
+  const gui::Vec2 a = o->LocalToRoot({0, 0}), b = o->LocalToRoot({o->width(), o->height()});
+  return {a.x, a.y, b.x, b.y};
+}
 
 class AddBallWindowTest : public DialogTest {
  protected:
@@ -135,6 +148,38 @@ TEST_F(AddBallWindowTest, ATakenOfferIsStoredWithItsCouponsAtOnce) {
   ASSERT_EQ(claims_.size(), 1u);
   EXPECT_EQ(Bingo().addBallCount, 3) << "counted once";
   EXPECT_EQ(Data::DataMgr::Instance().Reward->couponCount, coupons + 3) << "paid once";
+}
+
+// A paid offer that brings coupons: every line under the row fits on one
+// line above the claim button, and the row's "x4" is read as a number of
+// balls.
+TEST_F(AddBallWindowTest, TheLinesUnderTheRowFitAboveTheClaimButton) {
+  Game().isAddedBall = true;
+  UI::Game::Imports().GetFinalCouponAddCount.Install([] { return 3; });
+  Open();
+  ASSERT_TRUE(Shown("randomBallsWindow/coupon"));
+  DialogShot("add_ball_coupons");
+  const Box button = RootBox("randomBallsWindow/bottom/btn");
+  for (const char* path : {"randomBallsWindow/unit", "randomBallsWindow/coupon/title"}) {
+    SCOPED_TRACE(path);
+    auto* text = dynamic_cast<gui::TextField*>(gui::TestDriver::Find(path));
+    ASSERT_NE(text, nullptr);
+    render::TextStyle style;
+    style.size = text->fontSize();
+    style.bold = text->bold();
+    const float size = text->autoSize() == gui::AutoSize::Shrink
+                           ? render::FitSize(text->text(), style, text->width(), text->height())
+                           : style.size;
+    EXPECT_GE(size, 22) << "readable";
+    style.size = size;
+    const float wrap = text->singleLine() || text->autoSize() == gui::AutoSize::Shrink ? 0 : text->width();
+    EXPECT_EQ(render::BreakLines(text->text(), style, wrap).size(), 1u) << "one line";
+    EXPECT_LE(render::MeasureText(text->text(), style).width, text->width());
+    const Box box = RootBox(path);
+    EXPECT_LE(box.bottom, button.top) << "above the claim button";
+  }
+  const std::string unit = gui::TestDriver::Text("randomBallsWindow/unit").value_or("");
+  EXPECT_NE(unit.find("xtra balls"), std::string::npos) << unit;
 }
 
 TEST_F(AddBallWindowTest, PaidOffersDrawThreeFourOneAndFiveEquallyOftenNeverTwo) {

@@ -4,6 +4,8 @@
 // first tutorial round's pointer.
 #include "game/dialogs/game_over_window.h"
 
+#include <utility>
+
 #include "data/records/data_mgr.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
@@ -15,6 +17,8 @@
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/screenshot.h"
+#include "support/shot_image.h"
 
 namespace dialogtest {
 namespace {
@@ -358,6 +362,21 @@ TEST_F(GameOverWindowTest, TheFirstTutorialRoundPointsAtAgainWhichAsksForTwoCard
   EXPECT_NEAR(lit.width, again.width, 1);
   EXPECT_EQ(Only(TakeStatistics(), "s_guide").size(), 1u);
   DialogShot("game_over_tutorial_pointer");
+  {
+    // The cut-out follows the pill: its corners are dimmed like the rest,
+    // only the button itself is lit.
+    const testsupport::Image shot(testsupport::ShotPath("dialogs/game_over_tutorial_pointer.png"));
+    ASSERT_TRUE(shot.ok());
+    const gui::Rect r = UI::Game::Guide::RootRectOf(guide->window());
+    const int x0 = static_cast<int>(r.x) + 3, y0 = static_cast<int>(r.y) + 3;
+    const int x1 = static_cast<int>(r.x + r.width) - 4, y1 = static_cast<int>(r.y + r.height) - 4;
+    for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
+      const testsupport::Pixel p = shot.At(x, y);
+      EXPECT_LT(p.r + p.g + p.b, 3 * 140) << "a bright corner at " << x << "," << y;
+    }
+    const testsupport::Pixel face = shot.At(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + 12));
+    EXPECT_GT(face.g, 150) << "the button is lit";
+  }
   // "Again" can be pressed through the pointer's window.
   ASSERT_TRUE(Click("gameOver/again_btn"));
   EXPECT_EQ(window()->guideLayer(), nullptr);

@@ -4,6 +4,7 @@
 // player whose "again" finds too few cards, and a run in audit mode.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "data/records/data_mgr.h"
 #include "framework/utils/utils.h"
@@ -60,8 +61,10 @@ class RoundLoopTest : public maintest::MainSceneTest {
   // Plays the shown round as a keen player until its game-over window:
   // daubs every ball, answers the explanations, taps through the guides
   // and takes the extra balls when they are offered.
-  bool PlayToGameOver(double maxSeconds) {
+  // watch, when given, looks at the screen every half second.
+  bool PlayToGameOver(double maxSeconds, const std::function<void()>& watch = nullptr) {
     for (double t = 0; t < maxSeconds; t += 0.5) {
+      if (watch) watch();
       if (Shown("gameOver/again_btn")) {
         Run(2.0);  // the rows come in
         return true;
@@ -91,6 +94,34 @@ class RoundLoopTest : public maintest::MainSceneTest {
 
   int offers_ = 0;
 };
+
+// The first round ends on its card's third bingo: the grid stays shaded as
+// finished, but its "BINGO!" banner has gone before "ROUND OVER" comes.
+TEST_F(RoundLoopTest, TheFirstRoundsBingoBannerHasGoneWhenTheRoundIsOver) {
+  StartMain();
+  ASSERT_TRUE(Click("main/home/play_btn"));
+  ASSERT_TRUE(clock_.RunUntil([this] { return script()->gamePage() != nullptr; }, 5));
+  int overSeen = 0, bannersSeen = 0;
+  ASSERT_TRUE(PlayToGameOver(300, [&] {
+    const auto layers = gui::TestDriver::FindAll("gridTopLayer");
+    for (const std::string& layer : layers)
+      if (gui::Object* banner = gui::TestDriver::Find(layer + "/effect/banner"))
+        bannersSeen += banner->IsShownInHierarchy() && banner->WorldAlpha() > 0.01f;
+    if (!Shown("game/top_layer/roundOver") && gui::TestDriver::FindAll("roundOver").empty()) return;
+    if (overSeen++ == 0) Shot("loop_tutorial_round_over");
+    for (const std::string& layer : layers) {
+      gui::Object* banner = gui::TestDriver::Find(layer + "/effect/banner");
+      ASSERT_NE(banner, nullptr);
+      EXPECT_FALSE(banner->IsShownInHierarchy() && banner->WorldAlpha() > 0.01f) << "the banner under the round's end";
+      gui::Object* shade = gui::TestDriver::Find(layer + "/effect/shade");
+      ASSERT_NE(shade, nullptr);
+      EXPECT_GT(shade->WorldAlpha(), 0.2f) << "the finished grid stays shaded";
+    }
+    EXPECT_FALSE(layers.empty()) << "the third bingo's layer stays over its grid";
+  }));
+  EXPECT_GT(overSeen, 0) << "the round-over banner was seen";
+  EXPECT_GT(bannersSeen, 0) << "the bingo banners showed during the round";
+}
 
 TEST_F(RoundLoopTest, ANewInstallPlaysBothTutorialRoundsAndIsThenFree) {
   StartMain();

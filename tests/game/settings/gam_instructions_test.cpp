@@ -9,6 +9,7 @@
 #include "game/game_imports.h"
 #include "game/settings/gam_instructions_window.h"
 #include "game/settings/settings_fixture.h"
+#include "platform/render/text.h"
 #include "platform/ui/list.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
@@ -143,6 +144,31 @@ TEST_F(GamInstructionsTest, ThePrizeSectionsShowTheElevenPrizesWithTheirOdds) {
     auto* section = dynamic_cast<gui::Component*>(rows->parent());
     EXPECT_GE(section->height(), rows->y() + rows->height());
   }
+}
+
+// The spin's two odds columns are headed alike: one size, neither shrunk.
+TEST_F(GamInstructionsTest, TheSpinsColumnHeadsAreDrawnAtOneSize) {
+  StartWith();
+  PrizeActivity(true);
+  UI::Game::Imports().OpenGamInstructionsWindow(RuleIndex::REAL_SPIN);
+  Run(1.5);
+  const std::string section = std::string(kPage) + "/list/holder/ruleList/Rule_LuckySpin/";
+  float sizes[2] = {0, 0};
+  int i = 0;
+  for (const char* head : {"h2", "h3"}) {
+    auto* text = dynamic_cast<gui::TextField*>(gui::TestDriver::Find(section + head));
+    ASSERT_NE(text, nullptr) << head;
+    render::TextStyle style;
+    style.size = text->fontSize();
+    style.bold = text->bold();
+    sizes[i++] = text->autoSize() == gui::AutoSize::Shrink
+                     ? render::FitSize(text->text(), style, text->width(), text->height())
+                     : style.size;
+    style.size = sizes[i - 1];
+    EXPECT_LE(render::MeasureText(text->text(), style).width, text->width()) << head << " fits its column";
+  }
+  EXPECT_FLOAT_EQ(sizes[0], sizes[1]) << "\"Prize slot\" and \"Random slot\"";
+  EXPECT_GE(sizes[1], 20);
 }
 
 TEST_F(GamInstructionsTest, WithThePrizeModulesSwitchOnThePrizesAreNamedAsTheModuleNamesThem) {

@@ -10,6 +10,9 @@
 #include "platform/audio/music.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/config.h"
+#include "platform/ui/graph.h"
+#include "platform/ui/image.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
 #include "sdk/proxy/sdk_default_proxy.h"
@@ -169,6 +172,44 @@ TEST_F(SettingsWindowTest, TheRulesEntryShowsTheBingoPatternsInstead) {
   ASSERT_TRUE(Click("playRuleWindow/base_dialog/dialog_close"));
   Run(0.5);
   EXPECT_FALSE(WindowShown("playRuleWindow"));
+}
+
+// The free centre is daubed from the start: every pattern draws it the same
+// way, a daubed cell with its star.
+TEST_F(SettingsWindowTest, EveryBingoPatternDrawsTheCentreAlike) {
+  StartWith();
+  OpenSettings();
+  ASSERT_TRUE(Click(Path("playInsBtn")));
+  Run(0.5);
+  std::string fill, icon;
+  for (const char* pattern : {"row", "column", "diagonal", "corners"}) {
+    SCOPED_TRACE(pattern);
+    auto* card = dynamic_cast<gui::Component*>(gui::TestDriver::Find(std::string("playRuleWindow/") + pattern));
+    ASSERT_NE(card, nullptr);
+    auto* centre = dynamic_cast<gui::Graph*>(card->FindChild("cell22"));
+    ASSERT_NE(centre, nullptr);
+    // The daub of the other patterns' lines.
+    const std::string centreFill =
+        centre->fillColor().rgba() == *gui::Theme::ParseHex("#E91E63") ? "daub" : centre->fillColor().source();
+    // What is drawn over the centre cell.
+    std::string over;
+    for (int i = card->GetChildIndex(centre) + 1; i < card->numChildren(); ++i) {
+      auto* image = dynamic_cast<gui::Image*>(card->GetChildAt(i));
+      if (!image || !image->visible()) continue;
+      const bool inside = image->x() >= centre->x() && image->y() >= centre->y() &&
+                          image->x() + image->width() <= centre->x() + centre->width() &&
+                          image->y() + image->height() <= centre->y() + centre->height();
+      if (inside) over += image->iconName();
+    }
+    EXPECT_EQ(centreFill, "daub") << "daubed from the start";
+    EXPECT_EQ(over, "star");
+    if (fill.empty()) {
+      fill = centreFill;
+      icon = over;
+    }
+    EXPECT_EQ(centreFill, fill);
+    EXPECT_EQ(over, icon);
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(PrizeUiTest, DetailWindowSwipesThroughThePrizePictures) {
   ASSERT_EQ(OpenWindows().back(), "RealPrizeInfoDialog");
   EXPECT_FLOAT_EQ(BarValue("RealPrizeInfoDialog/bar"), 12.5f);
   EXPECT_EQ(Text("RealPrizeInfoDialog/bar/title"), "12.5/100");
-  EXPECT_EQ(Text("RealPrizeInfoDialog/title"), "Smart\nPhone");
+  EXPECT_EQ(Text("RealPrizeInfoDialog/title"), "Smart Phone");
   EXPECT_EQ(Page("RealPrizeInfoDialog", "arrow"), "right");
   EXPECT_EQ(Page("RealPrizeInfoDialog", "tabCount"), "tab3");
   EXPECT_EQ(dynamic_cast<gui::Loader*>(Find("RealPrizeInfoDialog/icon2"))->url(), "ui://RealReward2/prize_phone2");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/log.h"
 #include "platform/ui/component.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/root.h"
 #include "support/game/game_world.h"
 #include "support/screenshot.h"
+#include "support/shot_image.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
 
@@ -68,6 +70,24 @@ TEST_F(PrizePackageTest, PrizePicturesSheet) {
   EXPECT_EQ(n, 11 + 11 + 13);
   clock_.Advance(0.1);
   testsupport::SaveShot("prize", "pictures");
+}
+
+// The headphones' band is an arc: nothing white between the cups or under
+// the band, where the plate shows.
+TEST_F(PrizePackageTest, TheHeadphonesShowTheirPlateInsideTheBand) {
+  auto obj = gui::Package::CreateObject("RealReward", "prize_headphones");
+  ASSERT_NE(obj, nullptr);
+  gui::Object* o = gui::Root::Instance()->AddChild(std::move(obj));
+  o->SetXY(100, 100);
+  clock_.Advance(0.1);
+  const testsupport::Image shot(testsupport::SaveShot("prize", "headphones"));
+  ASSERT_TRUE(shot.ok());
+  const testsupport::Pixel band = shot.At(100 + 100, 100 + 36);  // the top of the arc
+  EXPECT_TRUE(testsupport::Near(band, "#37474F", 30)) << "the band is drawn";
+  for (const auto& [x, y] : {std::pair{100, 70}, std::pair{100, 120}, std::pair{100, 150}, std::pair{85, 165}}) {
+    const testsupport::Pixel p = shot.At(100 + x, 100 + y);
+    EXPECT_LT(p.r + p.g + p.b, 450) << "white at " << x << "," << y;
+  }
 }
 
 }  // namespace

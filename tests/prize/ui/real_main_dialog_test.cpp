@@ -44,7 +44,7 @@ TEST_F(PrizeUiTest, MainWindowShowsEveryPrizeWithItsProgressAndTheTimeLeft) {
   auto* ball = dynamic_cast<Real::ui::PrizeItemNode*>(list->GetChildAt(10));
   ASSERT_NE(ball, nullptr);
   EXPECT_EQ(ball->prizeId, 11);
-  EXPECT_EQ(ball->FindChild("title")->text(), "Bingo\nBall");
+  EXPECT_EQ(ball->FindChild("title")->text(), "Bingo Ball");
   EXPECT_EQ(ball->bar->FindChild("title")->text(), "3.5/20");
   EXPECT_FLOAT_EQ(ball->bar->value(), 17.5f);
   auto* bank = dynamic_cast<Real::ui::PrizeItemNode*>(list->GetChildAt(7));

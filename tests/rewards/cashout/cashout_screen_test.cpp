@@ -16,6 +16,7 @@
 #include "rewards/cashout/logic/withdraw_constant.h"
 #include "rewards/coupon/coupon_util.h"
 #include "rewards/coupon/quick_queue_util.h"
+#include "support/shot_image.h"
 
 namespace cashoutui {
 namespace {
@@ -227,7 +228,23 @@ TEST_F(CashoutUiTest, CouponGuideMasksTheClickedCardAndPointsAtItsCoupons) {
     ASSERT_TRUE(coupon && arrow);
     const gui::Vec2 c = coupon->LocalToRoot({0, coupon->height()}), d = arrow->LocalToRoot({0, arrow->height()});
     EXPECT_NEAR(d.y, c.y + 5, 0.5) << "the arrow ends 5 below the counter";
-    Shot(std::string("coupon_guide_") + card);
+    const testsupport::Image shot(Shot(std::string("coupon_guide_") + card));
+    ASSERT_TRUE(shot.ok());
+    // The drawn triangle, down the middle of the arrow: its tip lands on the
+    // counter, not above it.
+    const gui::Vec2 top = arrow->LocalToRoot({arrow->width() / 2, 0});
+    const int x = static_cast<int>(top.x);
+    int first = -1, tip = -1;
+    for (int y = static_cast<int>(top.y); y < static_cast<int>(d.y); ++y) {
+      const bool star = testsupport::Near(shot.At(x, y), "#FFD54F", 24);
+      if (star && first < 0) first = y;
+      if (first >= 0 && !star) break;
+      if (star) tip = y;
+    }
+    ASSERT_GE(first, 0) << "no triangle drawn";
+    const gui::Vec2 counterTop = coupon->LocalToRoot({0, 0});
+    EXPECT_GE(tip, counterTop.y) << "the tip stops above the counter";
+    EXPECT_LE(tip, counterTop.y + coupon->height() / 2) << "the tip reaches into the counter's text";
     ASSERT_TRUE(Click("noFitWithdrawGuideWindow/tip/btn1"));
     Run(0.2);
     EXPECT_EQ(Page("noFitWithdrawGuideWindow", "step"), 2);

@@ -154,10 +154,11 @@ std::vector<int> CashoutUiTest::Toasts() {
   return pages;
 }
 
-void CashoutUiTest::Shot(const std::string& name) {
+std::filesystem::path CashoutUiTest::Shot(const std::string& name) {
   const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "cashout" / (name + ".png");
   std::filesystem::create_directories(file.parent_path());
   EXPECT_TRUE(render::SaveScreenshot(file)) << file;
+  return file;
 }
 
 bool CashoutUiTest::WindowShown(const std::string& contentName) {

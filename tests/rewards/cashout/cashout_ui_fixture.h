@@ -74,7 +74,8 @@ class CashoutUiTest : public ::testing::Test {
   // The toasts on stage, with their "alertStatus" pages.
   static std::vector<int> Toasts();
   // Saves the screen under the build folder's test-shots/cashout.
-  static void Shot(const std::string& name);
+  // Saves the screen under test-shots/cashout; returns the file.
+  static std::filesystem::path Shot(const std::string& name);
   static bool WindowShown(const std::string& contentName);
 
   testsupport::TempDataDir dir_;

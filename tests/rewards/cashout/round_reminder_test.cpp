@@ -9,6 +9,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
+#include "platform/ui/text_field.h"
 #include "rewards/cashout/cashout_ui_fixture.h"
 #include "support/game/game_world.h"
 
@@ -109,29 +110,59 @@ bool Overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// Where o draws: the union of the shown shapes, images and texts under it;
+// smallestText: the smallest font size drawn, scales applied.
+Box DrawnBox(gui::Object* o, float* smallestText = nullptr) {
+  Box box{1e9f, 1e9f, -1e9f, -1e9f};
+  std::vector<gui::Object*> todo{o};
+  while (!todo.empty()) {
+    gui::Object* at = todo.back();
+    todo.pop_back();
+    if (!at->visible()) continue;
+    if (gui::Component* c = at->asComponent(); c && at->kind() == gui::ObjectKind::Component) {
+      for (int i = 0; i < c->numChildren(); ++i) todo.push_back(c->GetChildAt(i));
+      continue;
+    }
+    const Box b = BoxOf(at);
+    box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+           std::max(box.bottom, b.bottom)};
+    if (auto* text = dynamic_cast<gui::TextField*>(at); text && smallestText && at->width() > 0)
+      *smallestText = std::min(*smallestText, text->fontSize() * (b.right - b.left) / at->width());
+  }
+  return box;
+}
+
 class ReminderLayoutTest : public RoundReminderTest, public ::testing::WithParamInterface<int> {};
 
-// In every layout the reminder stays on the screen, clear of the top bar,
-// the balls, the cards, the power-up bar and the flip button, and its text
-// stays readable.
+// In every layout the reminder stands by the top bar's dollar counter, and
+// what it draws (its pill) stays on the screen, clear of the top bar, the
+// balls, the cards, the power-up bar, the flip and test buttons, and its
+// text stays readable.
 TEST_P(ReminderLayoutTest, CoversNothingOfTheRound) {
   const int count = GetParam();
   GamePage* page = StartRound(count);
   ASSERT_NE(page, nullptr);
   gui::Object* alert = page->jumpAlert();
   ASSERT_NE(alert, nullptr);
+  auto* bar = dynamic_cast<UI::Main::HeaderNavBar*>(page->FindChild("nav_bar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(alert->x(), bar->GetDollarPos().x + 150);
+  EXPECT_FLOAT_EQ(alert->y(), bar->GetDollarPos().y + 60);
   Reward().gold = 2'000'000;
   Run(12);  // a few balls in the history
   ASSERT_TRUE(alert->visible());
   Shot("round_reminder_" + std::to_string(count) + "_cards");
 
-  const Box box = BoxOf(alert);
+  float smallestText = 1e9f;
+  const Box box = DrawnBox(alert, &smallestText);
+  ASSERT_LT(box.left, box.right) << "the reminder draws something";
   EXPECT_GE(box.left, 0);
   EXPECT_GE(box.top, 0);
   EXPECT_LE(box.right, page->width());
   EXPECT_LE(box.bottom, page->height());
-  EXPECT_GE(alert->scaleX() * 28, 20) << "the title's 28 px stay at 20 px or more";
-  for (const char* name : {"nav_bar", "ball_container", "game_items", "switch"}) {
+  EXPECT_GE(smallestText, 20) << "its text stays readable";
+  ASSERT_TRUE(page->FindChild("testBtn") && page->FindChild("testBtn")->visible()) << "the desktop's log switch is on";
+  for (const char* name : {"nav_bar", "ball_container", "game_items", "switch", "testBtn"}) {
     gui::Object* o = page->FindChild(name);
     ASSERT_NE(o, nullptr) << name;
     if (o->visible()) {

@@ -19,6 +19,7 @@
 #include "rewards/iphone/puzzle_mask.h"
 #include "rewards/random/random_window_wrapper.h"
 #include "rewards/slot/slot_main.h"
+#include "support/shot_image.h"
 
 namespace puzzletest {
 namespace {
@@ -88,6 +89,22 @@ TEST_F(IphoneClaimTest, OnePieceFliesInThroughTheClaimWindow) {
   Run(0.45);
   EXPECT_LT(Distance(Center(piece), Center(target)), 2.0f) << "the piece lands on its place";
   EXPECT_LT(piece->alpha(), 0.05f);
+  {
+    // The piece has landed: nothing of the fly-in stays over the phone.
+    Shot("one_piece_landed");
+    single->SetVisible(false);
+    Shot("one_piece_landed_alone");
+    single->SetVisible(true);
+    const testsupport::Image landed(ShotFile("one_piece_landed")), alone(ShotFile("one_piece_landed_alone"));
+    ASSERT_TRUE(landed.ok() && alone.ok());
+    int differ = 0;
+    for (int y = 0; y < landed.height(); y += 2)
+      for (int x = 0; x < landed.width(); x += 2) {
+        const testsupport::Pixel a = landed.At(x, y), b = alone.At(x, y);
+        differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;  // the piece's last trace
+      }
+    EXPECT_EQ(differ, 0);
+  }
 
   ASSERT_TRUE(RunUntil([&] { return tally_.rewardDict().Get(RewardType::RewardTypeIPhone) == 1; }, 0.5));
   EXPECT_EQ(CountOf("puzzleClaimWindow"), 0);
@@ -237,6 +254,16 @@ TEST_F(IphoneClaimTest, ThreePiecesBurstAndFlyInThroughTheClaimWindow) {
     EXPECT_TRUE(onAPiece) << "each phone lands on a drawn piece";
   }
   Shot("three_pieces_landed");
+  {
+    // Between and beside the phones only the claim's backdrop shows: no
+    // disc where the burst began, no slot machine through it.
+    const testsupport::Image shot(ShotFile("three_pieces_landed"));
+    ASSERT_TRUE(shot.ok());
+    int stray = 0;
+    for (const int x : {360, 20, 700})
+      for (int y = 260; y < 860; ++y) stray += !testsupport::Near(shot.At(x, y), "#140C2E", 3);
+    EXPECT_EQ(stray, 0);
+  }
 
   Run(1.7);
   EXPECT_EQ(CountOf("flyPhone"), 3) << "the phones stay 1.8 s";

@@ -93,6 +93,20 @@ TEST_F(PhonePuzzleWindowTest, RedeemShowsItsToastAndSendsTheOwnedCount) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(toast->parent(), window->contentPane()) << "on the window's content";
     EXPECT_EQ(toast->GetController("alertStatus")->selectedIndex(), 4);
+    // Centred as on the cash-out screen, clear of the title and the buttons.
+    const gui::Component* content = window->contentPane();
+    EXPECT_FLOAT_EQ(toast->x(), (content->width() - toast->width()) / 2);
+    EXPECT_FLOAT_EQ(toast->y(), (content->height() - toast->height()) / 2);
+    for (const char* top : {"title", "help_button", "close_button"}) {
+      const gui::Object* o = content->FindChild(top);
+      ASSERT_NE(o, nullptr) << top;
+      EXPECT_GE(toast->y(), o->y() + o->height()) << "below " << top;
+    }
+    // Whatever the count, the toast says nothing a full set makes untrue.
+    const std::string said = gui::TestDriver::Text(gui::TestDriver::PathOf(toast) + "/title").value_or("");
+    EXPECT_FALSE(said.empty());
+    EXPECT_EQ(said.find("Collect"), std::string::npos) << said;
+    Shot("redeem_toast_" + std::to_string(owned));
     Run(0.8);
     ASSERT_TRUE(Click(std::string(kWindow) + "/redeem"));
     EXPECT_EQ(Toasts(), 2) << "each press has its own toast";

@@ -57,8 +57,12 @@ gui::Component* PuzzleTest::MakeContainer() {
   return gui::Root::Instance()->AddChild(std::move(layer));
 }
 
+std::filesystem::path PuzzleTest::ShotFile(const std::string& name) {
+  return std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "iphone" / (name + ".png");
+}
+
 void PuzzleTest::Shot(const std::string& name) {
-  const auto file = std::filesystem::path(BINGO_BINARY_DIR) / "test-shots" / "iphone" / (name + ".png");
+  const auto file = ShotFile(name);
   std::filesystem::create_directories(file.parent_path());
   EXPECT_TRUE(render::SaveScreenshot(file)) << file;
 }

@@ -2,6 +2,7 @@
 // The phone puzzle's world: the slot machine's (records in a temporary
 // store, the virtual clock, the shipped packages) with the puzzle's views
 // bound, plus helpers to own pieces and read the piece looks.
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@ class PuzzleTest : public slotui::SlotTest {
   gui::Component* MakeContainer();
   // Saves the screen under the build folder's test-shots/iphone.
   static void Shot(const std::string& name);
+  static std::filesystem::path ShotFile(const std::string& name);
   // The big-phone switch as the A/B content gives it.
   static void SetBigPhone(bool on);
   // "base"/"alertCom" for the toasts, when the shipped package has none yet.

@@ -4,6 +4,7 @@
 // and the top bar counts the coins when they land.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/main/header_nav_bar.h"
 #include "game/task/task_reward_claim.h"
 #include "platform/ui/button.h"
+#include "platform/ui/object.h"
 #include "platform/ui/test_driver.h"
 #include "rewards/logic/multiplier_target.h"
 #include "rewards/logic/random_row_model.h"
@@ -20,6 +22,7 @@
 #include "rewards/random/random_row.h"
 #include "rewards/random/random_window_wrapper.h"
 #include "rewards/slot/slot_fixture.h"
+#include "support/screenshot.h"
 
 namespace slotui {
 namespace {
@@ -72,6 +75,37 @@ TEST_F(SlotTest, ATaskClaimGoesThroughTheMultiplierWindowAndPaysOnce) {
   EXPECT_EQ(reward->gold, before + 300) << "paid once";
   EXPECT_EQ(GoldStored(), before + 300);
   EXPECT_TRUE(gui::TestDriver::FindAll("randomWindowWrapper").empty()) << "the window is gone";
+}
+
+// With coupons on the claim their line sits between the amount and the
+// row, clear of the pointer at the row's pick.
+TEST_F(SlotTest, ATaskClaimsCouponLineLeavesThePointerClear) {
+  UI::Game::Imports().GetFinalCouponAddCount.Install([] { return 4; });
+  UI::Task::TaskRewardMeta meta;
+  meta.value = 300;
+  UI::Task::TaskRewardClaim::Show(meta, true, navBar());
+  const auto found = gui::TestDriver::FindAll("randomWindowWrapper");
+  ASSERT_EQ(found.size(), 1u);
+  Run(0.5);
+  const std::string panel = found[0] + "/random/";
+  gui::Object* coupon = gui::TestDriver::Find(panel + "coupon");
+  ASSERT_TRUE(coupon && coupon->IsShownInHierarchy()) << "the coupons are shown";
+  testsupport::SaveShot("slot", "task_claim_coupons");
+  struct Box {
+    float left, top, right, bottom;
+  };
+  const auto box = [&](const std::string& child) {
+    gui::Object* o = gui::TestDriver::Find(panel + child);
+    EXPECT_NE(o, nullptr) << child;
+    if (!o) return Box{0, 0, 0, 0};
+    const gui::Vec2 a = o->LocalToRoot({0, 0}), b = o->LocalToRoot({o->width(), o->height()});
+    return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  };
+  const Box pointer = box("pointer"), line = box("coupon"), pick = box("pick"), amount = box("top/value");
+  EXPECT_LE(line.bottom, pointer.top) << "the pointer sits on the coupon line";
+  EXPECT_GE(line.top, amount.bottom) << "the coupon line runs into the amount";
+  EXPECT_NEAR(pointer.bottom, pick.top, 4) << "the pointer still points at the pick";
+  EXPECT_NEAR((pointer.left + pointer.right) / 2, (pick.left + pick.right) / 2, 1);
 }
 
 // After the video the row spins to a multiplier and the shown amount counts
