@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "data/records/data_mgr.h"
-#include "data/records/saturating.h"
 #include "framework/utils/date_tool.h"
 #include "game/game_imports.h"
 #include "game/rate/rate_window.h"
@@ -47,7 +46,7 @@ void RateUtil::ShowRate(const std::string& where) {
   }
   gui::MakeWindow<UI::Rate::RateWindow>(where)->WrapperShow();
   rate->lastShowTime = Tavel::DateTool::GetCurTimeStamp();
-  rate->showCount = Data::SaturatingAdd(rate->showCount, 1);
+  rate->showCount += 1;
   DebugUtils::Log("{} 展示中：次数为{}", TAG_NAME, rate->showCount);
 }
 
