@@ -39,13 +39,14 @@ void ResetStatics() {
 }
 }  // namespace
 
-GameRun::GameRun(uint64_t seed, double frameSeconds, bool captureLog)
+GameRun::GameRun(uint64_t seed, double frameSeconds, bool captureLog, const std::function<void()>& beforeStart)
     : clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Log::SetStderrEnabled(false);
   if (captureLog_) engine::Log::Capture(true);
   ResetStatics();
   testsupport::ResetGameWorld(dir_ / "prefs.sqlite");
+  if (beforeStart) beforeStart();
   app::Options options;
   options.headless = true;
   options.virtualTime = true;

@@ -19,8 +19,11 @@ namespace testsupport {
 
 class GameRun {
  public:
-  // captureLog: keep the engine log in memory for log().
-  GameRun(uint64_t seed, double frameSeconds, bool captureLog = false);
+  // captureLog: keep the engine log in memory for log(). beforeStart runs
+  // once the new data folder's preferences are open, before the first
+  // scene (to store the records the run starts on).
+  GameRun(uint64_t seed, double frameSeconds, bool captureLog = false,
+          const std::function<void()>& beforeStart = {});
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
