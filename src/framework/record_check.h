@@ -48,8 +48,8 @@ bool OneOf(std::string_view record, std::string_view member, T& value, std::init
   for (T a : allowed) {
     if (value == a) return true;
   }
-  Report(record, member, fmt::format("{}", value), fmt::format("{{{}}}", fmt::join(allowed.begin(), allowed.end(), ", ")),
-         fmt::format("{}", readAs));
+  const std::string set = fmt::format("{{{}}}", fmt::join(allowed.begin(), allowed.end(), ", "));
+  Report(record, member, fmt::format("{}", value), set, fmt::format("{}", readAs));
   value = readAs;
   return false;
 }

@@ -129,8 +129,9 @@ void IphonePuzzleData::CheckRanges() {
     if (!*side) continue;
     std::vector<int32_t>& entries = **side;
     if (entries.size() > static_cast<size_t>(kSideCount)) {
-      engine::Log::Warning("SaveGame: stored IphonePuzzleData.{} holds {} entries; the {} after the first {} are dropped",
-                           name, entries.size(), entries.size() - kSideCount, kSideCount);
+      engine::Log::Warning(
+          "SaveGame: stored IphonePuzzleData.{} holds {} entries; the {} after the first {} are dropped", name,
+          entries.size(), entries.size() - kSideCount, kSideCount);
       entries.resize(kSideCount);
     }
     for (size_t i = 0; i < entries.size(); ++i)

@@ -58,7 +58,8 @@ void SlotRewardHelper::StartSpin(int ballCount, int ballMax, bool isOuter) {
   _ballMax = ballMax;
   Util::SoundUtil::SlotSpin();
   _isSpinFromOuter = isOuter;
-  if (Data::BingoData* bingo = Data::DataMgr::Instance().Bingo) bingo->slotTime = Data::SaturatingAdd(bingo->slotTime, 1);
+  if (Data::BingoData* bingo = Data::DataMgr::Instance().Bingo)
+    bingo->slotTime = Data::SaturatingAdd(bingo->slotTime, 1);
   SlotMain* slot = _slotMain.get();
   if (!slot) {
     engine::Log::Error("{}no machine to spin; the machine is closed", Constant::Slot::TAG);

@@ -98,8 +98,10 @@ std::vector<Case> Cases() {
       {kBingo,
        R"({"bingoCard":-7,"bingoCardCdTime":-9223372036854775808,"freeAddBingoCardCount":21,
            "allCardCdTime":9223372036854775807,"addBallCount":-1,"slotTime":-1})",
-       {"BingoData.bingoCard = -7 is outside -1..2147483647; read as -1", "BingoData.bingoCardCdTime = -9223372036854775808",
-        "BingoData.freeAddBingoCardCount = 21 is outside 0..20; read as 20", "BingoData.allCardCdTime = 9223372036854775807",
+       {"BingoData.bingoCard = -7 is outside -1..2147483647; read as -1",
+        "BingoData.bingoCardCdTime = -9223372036854775808",
+        "BingoData.freeAddBingoCardCount = 21 is outside 0..20; read as 20",
+        "BingoData.allCardCdTime = 9223372036854775807",
         "BingoData.addBallCount = -1 is outside 0..10; read as 10", "BingoData.slotTime = -1"},
        [](DataMgr& m) {
          EXPECT_EQ(m.Bingo->bingoCard, -1);
