@@ -36,5 +36,9 @@ function(bingo_test name dir)
   target_compile_definitions(${name} PRIVATE
     BINGO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BINGO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(props TIMEOUT 300)
+  if(BINGO_TEST_ENVIRONMENT)
+    list(APPEND props ENVIRONMENT "${BINGO_TEST_ENVIRONMENT}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()

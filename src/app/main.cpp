@@ -8,7 +8,7 @@
 #include "app/run_stats.h"
 #include "platform/engine/paths.h"
 #include "platform/javabridge/jvm.h"
-#include "sdk/imp/sdk_android_proxy.h"
+#include "sdk/sdk_install.h"
 
 int main(int argc, char** argv) {
   app::RunStats::Start();
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The phone's SDK bridge; with --java-sdk the desktop uses it too.
-  Sdk::SdkAndroidProxy::Register(!options.javaSdk.empty());
+  Sdk::InstallJavaSdk(!options.javaSdk.empty());
   app::SetCurrentOptions(options);
   int status = app::Run(app::CurrentOptions());
   if (!options.statsFile.empty() && !app::RunStats::WriteFile(options.statsFile, &error)) {

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
 #include "app/run_stats.h"
+#include "app/script_until.h"
 #include "platform/engine/application.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wall_clock.h"
@@ -71,6 +73,7 @@ struct ScriptRunner::State {
   std::vector<std::string> lines;
   size_t next = 0;
   int64_t waitFrames = 0;
+  std::optional<ScriptUntil> until;  // an "until" that waits
   bool done = false;
   bool failed = false;
 
@@ -82,7 +85,63 @@ struct ScriptRunner::State {
 
   // Runs one command; false when the script must stop (quit).
   bool Run(const std::string& line);
+  // "scroll PATH DY" and "drag PATH DX DY": a player's drags.
+  void Scroll(const std::string& arg);
+  void Drag(const std::string& arg);
+  // "until SECONDS text PATH VALUE" / "until SECONDS pref KEY VALUE".
+  void StartUntil(const std::string& arg);
+  // Before a frame: true while an "until" still waits for it.
+  bool Waiting();
 };
+
+void ScriptRunner::State::Scroll(const std::string& arg) {
+  std::string path, rest, error;
+  SplitFirst(arg, &path, &rest);
+  double dy = 0;
+  if (path.empty() || !ParseNumber(rest, &dy)) {
+    Error("scroll needs a path and a distance, got \"" + arg + "\"");
+    return;
+  }
+  const auto state = gui::TestDriver::Scroll(path, static_cast<float>(dy), &error);
+  if (!state) {
+    Error(error.empty() ? "cannot scroll " + path : error);
+    return;
+  }
+  out << "scrolled to " << state->y << " of " << state->maxY << "\n";
+}
+
+void ScriptRunner::State::Drag(const std::string& arg) {
+  std::string path, rest, dxText, dyText, error;
+  SplitFirst(arg, &path, &rest);
+  SplitFirst(rest, &dxText, &dyText);
+  double dx = 0, dy = 0;
+  if (path.empty() || !ParseNumber(dxText, &dx) || !ParseNumber(dyText, &dy)) {
+    Error("drag needs a path and two distances, got \"" + arg + "\"");
+    return;
+  }
+  if (!gui::TestDriver::Drag(path, static_cast<float>(dx), static_cast<float>(dy), &error))
+    Error(error.empty() ? "cannot drag " + path : error);
+}
+
+void ScriptRunner::State::StartUntil(const std::string& arg) {
+  ScriptUntil u;
+  std::string error;
+  if (!u.Parse(arg, engine::Time::targetFrameRate(), &error)) Error(error);
+  else until = std::move(u);
+}
+
+bool ScriptRunner::State::Waiting() {
+  if (!until) return false;
+  std::string error;
+  if (until->Met()) {
+    until.reset();
+    return false;
+  }
+  if (until->NextFrame(&error)) return true;
+  Error(error);
+  until.reset();
+  return false;
+}
 
 bool ScriptRunner::State::Run(const std::string& line) {
   std::string cmd, arg;
@@ -98,10 +157,16 @@ bool ScriptRunner::State::Run(const std::string& line) {
       // Whole frames; a hair of tolerance so 0.5 s at 60 fps is 30, not 31.
       waitFrames = static_cast<int64_t>(std::ceil(seconds * fps - 1e-6));
     }
+  } else if (cmd == "until") {
+    StartUntil(arg);
   } else if (cmd == "click") {
     std::string error;
     if (arg.empty()) Error("click needs a path");
     else if (!gui::TestDriver::Click(arg, &error)) Error(error.empty() ? "cannot click " + arg : error);
+  } else if (cmd == "scroll") {
+    Scroll(arg);
+  } else if (cmd == "drag") {
+    Drag(arg);
   } else if (cmd == "find") {
     if (arg.empty()) {
       Error("find needs a name");
@@ -189,6 +254,7 @@ bool ScriptRunner::Pump() {
   State& s = *state_;
   if (s.done) return false;
   for (;;) {
+    if (s.Waiting()) return true;
     if (s.waitFrames > 0) {
       --s.waitFrames;
       return true;

@@ -3,10 +3,9 @@
 // thread (the main thread), in registration order.
 //
 // The object an event carries is a std::any: empty for "none", otherwise the
-// value the raiser passes (a bool for "OnApplicationPause", a
-// std::vector<std::any>{std::string from, int count} for "OnAddBingoCard",
-// the game's own types for the others). EventArg<T>(obj) reads it whether
-// the raiser stored a T or a pointer to one.
+// value the raiser passes; framework/constant_event.h names it beside each
+// event. EventArg<T>(obj) reads it whether the raiser stored a T or a
+// pointer to one.
 #include <any>
 #include <cstring>
 #include <deque>

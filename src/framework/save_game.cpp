@@ -11,22 +11,21 @@ namespace detail {
 
 std::string ReadStoredRecord(const std::string& key) { return prefs::PlayerPrefs::GetString(key, ""); }
 
-void WriteStoredRecord(const std::string& key, const std::string& text) {
-  prefs::PlayerPrefs::SetString(key, text);
-  prefs::PlayerPrefs::Save();
-}
-
-void SaveRecord(const std::string& key, const std::function<std::string(bool& replaced)>& toJson) {
+bool StageRecord(const std::string& key, const std::function<std::string(bool& replaced)>& toJson) {
   try {
     bool replaced = false;
     std::string text = toJson(replaced);
     if (replaced)
       engine::Log::Warning("SaveGame: {} holds text that is not valid UTF-8; saved with U+FFFD in its place", key);
-    WriteStoredRecord(key, text);
+    prefs::PlayerPrefs::SetString(key, text);
+    return true;
   } catch (const std::exception& e) {
     engine::Log::Error("SaveGame: {} could not be saved ({}); its stored text is unchanged", key, e.what());
+    return false;
   }
 }
+
+void CommitStaged() { prefs::PlayerPrefs::Save(); }
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -48,7 +47,8 @@ std::string KeepCorruptRecord(const std::string& key, const std::string& text, c
 }  // namespace detail
 
 void SaveGameManager::Save() {
-  for (ISaveGame* record : m_Order) record->Save();
+  for (const ISaveGame* record : m_Order) record->Stage();
+  detail::CommitStaged();
 }
 
 void SaveGameManager::LogAlreadyLoaded(const char* className) {

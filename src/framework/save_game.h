@@ -34,18 +34,23 @@ class ISaveGame {
  public:
   virtual ~ISaveGame() = default;
   virtual void Save() = 0;
+  // Writes the record without flushing: the next flush commits it, in one
+  // transaction with whatever else is pending. False when it could not be
+  // written (logged).
+  virtual bool Stage() const = 0;
 };
 
 namespace detail {
 inline constexpr std::string_view kSaveKeyPrefix = "PlayerPrefs_Persist_Data_";
 // The stored text of a key ("" when none).
 std::string ReadStoredRecord(const std::string& key);
-// Writes and flushes.
-void WriteStoredRecord(const std::string& key, const std::string& text);
-// Writes the text that `toJson` makes (it sets its flag when bad UTF-8 was
-// replaced) under key and flushes. Never throws: a record that cannot be
-// written is logged by key, and its stored text stays as it was.
-void SaveRecord(const std::string& key, const std::function<std::string(bool& replaced)>& toJson);
+// Sets key to the text that `toJson` makes (it sets its flag when bad
+// UTF-8 was replaced), without flushing. Never throws: a record that cannot
+// be written is logged by key, its stored text stays as it was, and false
+// is returned.
+bool StageRecord(const std::string& key, const std::function<std::string(bool& replaced)>& toJson);
+// Flushes every staged record in one transaction.
+void CommitStaged();
 // Keeps an unreadable text under a backup key and logs it; returns that key.
 std::string KeepCorruptRecord(const std::string& key, const std::string& text, const JsonError& err);
 bool IsBlank(const std::string& text);
@@ -85,7 +90,12 @@ class SaveGame : public ISaveGame {
   // their place (logged); a record that cannot be written at all is logged
   // and never stops the caller.
   void Save() override {
-    detail::SaveRecord(KEY(), [this](bool& replaced) { return ToJsonText(static_cast<const T&>(*this), &replaced); });
+    Stage();
+    detail::CommitStaged();
+  }
+  bool Stage() const override {
+    return detail::StageRecord(KEY(),
+                               [this](bool& replaced) { return ToJsonText(static_cast<const T&>(*this), &replaced); });
   }
 
   std::string ToJson() const { return ToJsonText(static_cast<const T&>(*this)); }
@@ -112,8 +122,11 @@ class SaveGameManager : public BehaviourSingletonAutoInstance<SaveGameManager> {
     }
     Cache<T>(SaveGame<T>::Load());
   }
-  // Saves every cached record in the order of first load, each on its own
-  // with a flush of its own: one that fails never keeps the others back.
+  // Saves every cached record, in the order of first load, in one
+  // transaction: a kill while saving leaves all of them as they were or all
+  // written, so changes that belong together never part. A record that
+  // cannot be written is logged and left as stored; it never keeps the
+  // others back.
   void Save();
   size_t LoadedCount() const { return m_Order.size(); }
 

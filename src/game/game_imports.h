@@ -1,11 +1,11 @@
 #pragma once
-// Everything the game calls in the modules built on top of it (rewards,
-// cash-out, prize, test mode, sharing, and the windows still to come), in
-// one table. The game never includes those modules: it calls these entries,
-// and each module fills its own in its Install(), which the app calls once
-// at start-up. Until a module does, the entry's default answers the way the
-// missing module's stand-in did: a log line, no coupons, the prize switch
-// off, a slot machine that closes itself again.
+// Everything the game calls in the modules built on top of it (rewards with
+// cash-out and the phone puzzle, prize, test mode, sharing), in one table.
+// The game never includes those modules: it calls these entries, and each
+// module fills its own in its Install(), which the app calls once at
+// start-up. An entry no module filled (a test world without that module)
+// answers with its default: a log line, no coupons, the prize switch off, a
+// slot machine that closes itself again.
 #include <functional>
 #include <memory>
 #include <string>

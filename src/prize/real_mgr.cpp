@@ -1,9 +1,9 @@
 #include "prize/real_mgr.h"
 
+#include "data/records/day_gate.h"
 #include "data/records/saturating.h"
 #include "framework/fui/f_window.h"
 #include "framework/save_game.h"
-#include "framework/utils/date_tool.h"
 #include "prize/data/reward_save_data.h"
 #include "prize/lucky_package_mgr.h"
 #include "prize/real_bubble_mgr.h"
@@ -65,12 +65,18 @@ void RealMgr::ChekNewDay() {
     RealUtil::Log(Tag, "拿不到服务器时间！");
     return;
   }
+  const std::string today = Data::DayGate::DayOf(t);
   if (_saveData->LastRecordTimeStamp == 0) {
     _saveData->LastRecordTimeStamp = t;
+    if (!_saveData->lastNewDay) _saveData->lastNewDay = today;
     RealUtil::Log(Tag, "更新最近一次记录的时间戳");
     return;
   }
-  if (!Tavel::DateTool::IsSameDay(t, _saveData->LastRecordTimeStamp)) {
+  // A record from before the day was kept had the day of its last tick.
+  if (!_saveData->lastNewDay) _saveData->lastNewDay = Data::DayGate::DayOf(_saveData->LastRecordTimeStamp);
+  // Only a day later than any the module has had: a clock set back across
+  // midnight, or a trip west, brings no second day change.
+  if (Data::DayGate::TryStart(_saveData->lastNewDay, today)) {
     RealUtil::Log(Tag, "last=" + RealUtil::FrmatDate(_saveData->LastRecordTimeStamp), "now=" + RealUtil::FrmatDate(t));
     OnNewDay();
   }

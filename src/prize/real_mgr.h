@@ -53,6 +53,8 @@ class RealMgr : public Tavel::Singleton<RealMgr> {
   bool IsInit() const { return _isInit; }
   RealModuleMgr* AddModuleMgr(std::unique_ptr<RealModuleMgr> mgr);
   void OnSecondTick();
+  // The day change: OnNewDay once for each local day later than the
+  // record's lastNewDay, whatever the clock does in between.
   void ChekNewDay();
   void OnNewDay();
   void CheckActivityRoundCount();

@@ -1,6 +1,10 @@
 // RealMgr's prize operations: the view models, the ball's redemption and
 // the test hooks.
+#include "data/records/bingo_data.h"
+#include "data/records/data_mgr.h"
 #include "data/settings/cash_prize_tables.h"
+#include "framework/save_together.h"
+#include "platform/engine/log.h"
 #include "prize/data/reward_save_data.h"
 #include "prize/real_data_mgr.h"
 #include "prize/real_func_controller.h"
@@ -35,12 +39,21 @@ bool RealMgr::AllowRedeemPrize(int prizeId) {
 
 bool RealMgr::OnClickRedeem(int prizeId) {
   if (!AllowRedeemPrize(prizeId)) return false;
+  Data::BingoData* bingo = Data::DataMgr::Instance().Bingo;
+  if (!bingo) {
+    engine::Log::Error("{}: no bingo record, the ball is not redeemed", Tag);
+    return false;
+  }
   const int need = DataMgr->GetTargetPrizeCount(prizeId);
   // The rest is kept, in whole hundredths, never below 0.
   const int64_t left = RealUtil::ChipHundredths(DataMgr->GetCurPrizeCount(prizeId)) - static_cast<int64_t>(need) * 100;
   DataMgr->SetPrizeCount(prizeId, static_cast<float>(static_cast<double>(left) / 100.0));
   PushEvent(RealEventType::OnProgressChanged, {prizeId});
   FuncController->RedeemGameReward();
+  // The chips taken and the cards given are stored together at once: apart,
+  // a kill between them could leave the cards given and the chips still
+  // there to redeem again.
+  Tavel::SaveTogether(*bingo, *_saveData);
   RealUtil::Log(Tag, "Redeem prizeId=" + std::to_string(prizeId), "left=" + RealUtil::FormatCount(DataMgr->GetCurPrizeCount(prizeId)));
   return true;
 }

@@ -1,7 +1,7 @@
 #include "sharing/fission_install.h"
 
 #include "game/game_imports.h"
-#include "sdk/imp/sdk_fission_android_callback_imp.h"
+#include "sdk/sdk_imports.h"
 #include "sharing/fission_mgr.h"
 
 namespace AppSettings::Fission {
@@ -32,12 +32,11 @@ void Install() {
     mgr.OnSecondTick();
   });
 
-  Sdk::imp::ShareReceiver receiver;
-  receiver.ShowShareReward = [](int rewardType, double rewardVal) { Mgr().ShowShareReward(rewardType, rewardVal); };
-  receiver.OnShareSwitchStateChange = [](bool fission, bool cross, int rewardType, double targetRewardVal) {
+  Sdk::SdkImports& sdk = Sdk::Imports();
+  sdk.ShowShareReward.Install([](int rewardType, double rewardVal) { Mgr().ShowShareReward(rewardType, rewardVal); });
+  sdk.OnShareSwitchStateChange.Install([](bool fission, bool cross, int rewardType, double targetRewardVal) {
     Mgr().OnShareSwitchStateChange(fission, cross, rewardType, targetRewardVal);
-  };
-  Sdk::imp::SdkFissionAndroidCallbackImp::SetShareReceiver(std::move(receiver));
+  });
 }
 
 void Uninstall() {
@@ -48,7 +47,7 @@ void Uninstall() {
       &imports.FissionShowIconRed,       &imports.FissionShowTargetRewardVal,  &imports.FissionClickEnterIcon,
       &imports.FissionOnShowEnterIcon,   &imports.FissionSecondTick};
   for (Tavel::ImportEntryBase* entry : ours) entry->Uninstall();
-  Sdk::imp::SdkFissionAndroidCallbackImp::ResetShareReceiver();
+  Sdk::ResetImports();
   FissionMgr::ResetInstance();
 }
 

@@ -45,7 +45,7 @@ bool FissionMgr::CheckHasInit() const {
 void FissionMgr::CheckInit() {
   if (hasInit) return;
   hasInit = true;
-  neeLog = Sdk::SdkMgr::Instance().GetLogSwitch();
+  neeLog = Sdk::SdkMgr::Instance().NeedLog();
   Tavel::EventManager::AddListener(Constant::Event::OnLuckyABFunChange,
                                    Tavel::CallBackFunc(this, &FissionMgr::OnGameSwitchCheck));
   Tavel::EventManager::AddListener(Constant::Event::OnAuditModeABFunChange,

@@ -1,6 +1,5 @@
-// The game binary's start-up installs every module that exists into the
-// import tables of the game and the records; what no module offers yet
-// keeps its default.
+// The game binary's start-up fills every entry of the import tables of the
+// SDK, the game and the records, each with the real module's answer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +9,7 @@
 #include "game/game_imports.h"
 #include "game/home/home_page.h"
 #include "platform/ui/package.h"
+#include "sdk/sdk_imports.h"
 #include "rewards/random/random_window_wrapper.h"
 #include "rewards/slot/slot_round_slot.h"
 #include "support/game/bare_game_test.h"
@@ -32,11 +32,13 @@ class ModulesTest : public testsupport::BareGameTest {
 TEST_F(ModulesTest, TheStartUpPathFillsEveryImport) {
   for (const Tavel::ImportEntryBase* e : UI::Game::Imports().entries) ASSERT_FALSE(e->installed()) << e->name();
   for (const Tavel::ImportEntryBase* e : Data::Imports().entries) ASSERT_FALSE(e->installed()) << e->name();
+  for (const Tavel::ImportEntryBase* e : Sdk::Imports().entries) ASSERT_FALSE(e->installed()) << e->name();
 
   app::RegisterScenes();  // what the binary runs before its first scene
 
   for (const Tavel::ImportEntryBase* e : UI::Game::Imports().entries) EXPECT_TRUE(e->installed()) << e->name();
   for (const Tavel::ImportEntryBase* e : Data::Imports().entries) EXPECT_TRUE(e->installed()) << e->name();
+  for (const Tavel::ImportEntryBase* e : Sdk::Imports().entries) EXPECT_TRUE(e->installed()) << e->name();
 }
 
 TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {

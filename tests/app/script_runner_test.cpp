@@ -131,6 +131,41 @@ TEST_F(ScriptRunnerTest, ACoveredButtonCannotBeClicked) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ScriptRunnerTest, ScrollAndDragReachWhatLiesBelowTheFold) {
+  auto rows = gui::MakeObject<gui::List>();
+  rows->SetName("rows");
+  rows->SetXY(400, 600);
+  rows->SetSize(300, 400);
+  rows->SetOverflow(gui::Overflow::Scroll);
+  for (int i = 0; i < 10; ++i) {
+    auto row = gui::MakeObject<gui::Button>();
+    row->SetName("row" + std::to_string(i));
+    row->SetSize(300, 100);
+    row->onClick().Add([this] { ++clicks; });
+    rows->AddChild(std::move(row));
+  }
+  gui::List* list = gui::Root::Instance()->AddChild(std::move(rows))->asList();
+  std::ostringstream out;
+  app::ScriptRunner runner(out);
+  // The last row is out of sight until the list is scrolled.
+  runner.LoadText("click rows/row9\nscroll rows 250\nscroll rows/row2 99999\nclick rows/row9\ndrag rows 0 100\n"
+                  "scroll okBtn 10\nscroll rows\ndrag rows 1 x\ndrag rows 0 -900\n");
+  RunScript(runner);
+  const std::string log = out.str();
+  EXPECT_NE(log.find("] scroll rows 250\nscrolled to 250 of 600\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("] scroll rows/row2 99999\nscrolled to 600 of 600\n"), std::string::npos) << log;
+  EXPECT_FLOAT_EQ(list->scrollY(), 500) << "dragged back by 100";
+  EXPECT_EQ(clicks, 1) << "row 9 once in view; no drag is a tap";
+  // Row 9 below the fold, not in a list, no distance, a distance that is
+  // no number, a drag off screen.
+  EXPECT_EQ(Count(log, "error:"), 5) << log;
+  EXPECT_NE(log.find("error: 'rows/row9' is off screen"), std::string::npos) << log;
+  EXPECT_NE(log.find("error: 'okBtn' is not in a scrolling list"), std::string::npos) << log;
+  EXPECT_NE(log.find("error: scroll needs a path and a distance, got \"rows\""), std::string::npos) << log;
+  EXPECT_NE(log.find("error: drag needs a path and two distances, got \"rows 1 x\""), std::string::npos) << log;
+  EXPECT_NE(log.find("ends off screen"), std::string::npos) << log;
+}
+
 TEST_F(ScriptRunnerTest, ClockZonePauseAndResumeReachTheEngine) {
   auto* counter = engine::GameObject::Create("counter")->AddComponent<PauseCounter>();
   std::ostringstream out;

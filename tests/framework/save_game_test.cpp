@@ -15,6 +15,7 @@
 
 #include "framework/record_check.h"
 #include "framework/save_game.h"
+#include "framework/save_together.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/prefs/store.h"
@@ -115,6 +116,7 @@ class SaveGameTest : public testsupport::EngineFixture {
   }
   void TearDown() override {
     WriteProbe::onWrite = nullptr;
+    PlayerPrefs::SetCommitProbe(nullptr);
     PlayerPrefs::Close();
     engine::Log::Capture(false);
     EngineFixture::TearDown();
@@ -351,7 +353,10 @@ TEST_F(SaveGameTest, ToleratedForms) {
 
 // The manager saves in the order of first load, and each record is on
 // disk before the next one is written: one durable flush per record.
-TEST_F(SaveGameTest, ManagerSavesInFirstLoadOrderEachDurableBeforeTheNext) {
+// The manager writes the records in the order of first load, all in one
+// transaction: none is on disk while they are written and all are after,
+// so a kill while saving leaves every record old or every record new.
+TEST_F(SaveGameTest, ManagerSavesInFirstLoadOrderAllInOneCommit) {
   auto* mgr = SaveGameManager::Instance();
   // Neither alphabetical nor declaration order.
   mgr->GetSaveGame<ProbeC>()->value = 3;
@@ -367,11 +372,49 @@ TEST_F(SaveGameTest, ManagerSavesInFirstLoadOrderEachDurableBeforeTheNext) {
   };
   std::vector<std::string> seen;  // "record being written: already durable"
   WriteProbe::onWrite = [&](const char* record) { seen.push_back(std::string(record) + ":" + durable()); };
+  std::vector<std::string> commits;  // what was durable at each side of each commit
+  PlayerPrefs::SetCommitProbe([&](PlayerPrefs::CommitPoint point) {
+    commits.push_back(std::string(point == PlayerPrefs::CommitPoint::Before ? "before:" : "after:") + durable());
+  });
 
   mgr->Save();
+  PlayerPrefs::SetCommitProbe(nullptr);
 
-  EXPECT_EQ(seen, (std::vector<std::string>{"ProbeC:", "ProbeA:C", "ProbeB:CA"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"ProbeC:", "ProbeA:", "ProbeB:"}));
+  EXPECT_EQ(commits, (std::vector<std::string>{"before:", "after:CAB"}));
   EXPECT_EQ(durable(), "CAB");
+}
+
+// Records saved together are one commit; one that cannot be written is
+// logged, keeps its stored text and keeps the others back no more than the
+// manager's save does.
+TEST_F(SaveGameTest, RecordsSavedTogetherAreOneCommit) {
+  ProbeA a;
+  ProbeB b;
+  a.value = 7;
+  b.value = 8;
+  int commits = 0;
+  PlayerPrefs::SetCommitProbe([&](PlayerPrefs::CommitPoint point) {
+    if (point == PlayerPrefs::CommitPoint::After) ++commits;
+  });
+  Tavel::SaveTogether(a, b);
+  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(OnDisk(ProbeA::KEY()), std::string(R"({"value":7,"probe":null})"));
+  EXPECT_EQ(OnDisk(ProbeB::KEY()), std::string(R"({"value":8,"probe":null})"));
+
+  a.value = 9;
+  b.value = 10;
+  WriteProbe::onWrite = [](const char* record) {
+    if (std::string(record) == "ProbeA") throw std::runtime_error("out of memory");
+  };
+  engine::Log::Capture(true);
+  EXPECT_NO_THROW(Tavel::SaveTogether(a, b));
+  PlayerPrefs::SetCommitProbe(nullptr);
+  EXPECT_EQ(commits, 2);
+  EXPECT_THAT(engine::Log::Captured(),
+              ::testing::HasSubstr("PlayerPrefs_Persist_Data_ProbeA could not be saved (out of memory)"));
+  EXPECT_EQ(OnDisk(ProbeA::KEY()), std::string(R"({"value":7,"probe":null})"));
+  EXPECT_EQ(OnDisk(ProbeB::KEY()), std::string(R"({"value":10,"probe":null})"));
 }
 
 // Text that is not valid UTF-8 (records will hold what the player typed)

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -59,6 +60,22 @@ TEST_F(DateTest, JavaTimestampRoundTripsThroughLocalTime) {
   EXPECT_EQ(d.hour, 14);
   EXPECT_EQ(d.millisecond, 123);
   EXPECT_EQ(Utils::DateTimeToJavaTimestamp(d), static_cast<double>(summer));
+}
+
+TEST_F(DateTest, StoredExtremesStayOnTheCalendar) {
+  // Times from records can be anything a number can be.
+  clock.SetTimeZone("America/New_York");
+  EXPECT_EQ(Utils::JavaTimeStampToDateTime(1e30).year, 9999);
+  EXPECT_EQ(Utils::JavaTimeStampToDateTime(9.3e18).year, 9999);
+  EXPECT_EQ(Utils::JavaTimeStampToDateTime(-1e30).year, 1);
+  EXPECT_EQ(Utils::JavaTimeStampToDateTime(std::nan("")).year, 1969) << "no time: the epoch, in New York";
+  EXPECT_EQ(DateTool::GetDateTime(INT64_MIN).year, 1);
+  EXPECT_EQ(DateTool::GetDateTime(INT64_MAX).year, 9999);
+  clock.SetTimeZone("Asia/Tokyo");
+  EXPECT_EQ(DateTool::GetDateTime(INT64_MAX).year, 9999);
+  EXPECT_TRUE(DateTool::IsSameDay(INT64_MIN, INT64_MIN + 1));
+  EXPECT_FALSE(DateTool::IsSameDay(INT64_MIN, 1719835200000LL));
+  EXPECT_FALSE(DateTool::IsSameDay(INT64_MAX, 1719835200000LL));
 }
 
 TEST_F(DateTest, GetDateTimeUsesTheOffsetOf1970) {

@@ -44,13 +44,7 @@ class Scanner {
 
   ScanResult Run() {
     ScanResult result;
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-      if (it->is_regular_file(ec) && IsSourceFile(it->path())) files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& f : files) {
+    for (const fs::path& f : SourceFiles(root_)) {
       ++result.filesScanned;
       const std::string rel = Rel(f);
       if (IsAllowedFile(rel)) {
@@ -69,14 +63,9 @@ class Scanner {
 
   // The file under the root that an include names, if it is one of ours.
   std::optional<fs::path> Resolve(const fs::path& from, const std::string& header) const {
-    for (const fs::path& base : {root_, from.parent_path()}) {
-      std::error_code ec;
-      fs::path candidate = fs::weakly_canonical(base / header, ec);
-      if (ec || !fs::is_regular_file(candidate, ec)) continue;
-      std::string rel = fs::relative(candidate, root_, ec).generic_string();
-      if (!ec && !rel.empty() && rel.rfind("..", 0) != 0) return candidate;
-    }
-    return std::nullopt;
+    fs::path p = ResolveInclude(root_, from, header);
+    if (p.empty()) return std::nullopt;
+    return p;
   }
 
   // One file's includes, each with the file of ours it names (if any).
@@ -121,6 +110,27 @@ class Scanner {
 };
 
 }  // namespace
+
+fs::path ResolveInclude(const fs::path& root, const fs::path& from, const std::string& header) {
+  for (const fs::path& base : {root, from.parent_path()}) {
+    std::error_code ec;
+    fs::path candidate = fs::weakly_canonical(base / header, ec);
+    if (ec || !fs::is_regular_file(candidate, ec)) continue;
+    std::string rel = fs::relative(candidate, root, ec).generic_string();
+    if (!ec && !rel.empty() && rel.rfind("..", 0) != 0) return candidate;
+  }
+  return {};
+}
+
+std::vector<fs::path> SourceFiles(const fs::path& root) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_regular_file(ec) && IsSourceFile(it->path())) files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 std::vector<Include> ParseIncludes(std::string_view text) {
   std::vector<Include> out;

@@ -18,6 +18,14 @@ struct Include {
 // The #include (and #include_next) lines of a file's text.
 std::vector<Include> ParseIncludes(std::string_view text);
 
+// The file under `root` (canonical) that an include in `from` names, from
+// the root or beside the including file; empty when it is not one of ours.
+std::filesystem::path ResolveInclude(const std::filesystem::path& root, const std::filesystem::path& from,
+                                     const std::string& header);
+
+// Every C/C++ source and header under root, sorted.
+std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& root);
+
 // SDL (and its add-ons), SQLite and JNI/JVM headers.
 bool IsPlatformOnlyHeader(std::string_view header);
 

@@ -170,7 +170,7 @@ TEST_F(SdkDefaultProxyTest, ShareReportFromAnotherThreadArrivesOnTheMainThread) 
   Tavel::Loom::Current();
   std::thread::id mainThread = std::this_thread::get_id();
   std::vector<std::thread::id> seen;
-  imp::SdkFissionAndroidCallbackImp::SetShareReceiver(
+  test::SetShareReceiver(
       {[&](int, double) { seen.push_back(std::this_thread::get_id()); }, nullptr});
   auto callback = imp::SdkFissionAndroidCallbackImp::Create(nullptr, "");
   std::thread([&] { callback->ShowShareReward(2, 0.5); }).join();

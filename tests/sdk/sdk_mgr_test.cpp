@@ -44,7 +44,7 @@ TEST_F(SdkMgrTest, EveryOperationOnTheDefaultProxy) {
   EXPECT_EQ(TakeDebugLines(), Lines{"SdkManager_Game--OnGameInit"});
 
   std::vector<std::string> shares;
-  imp::SdkFissionAndroidCallbackImp::SetShareReceiver(
+  test::SetShareReceiver(
       {[&](int type, double value) { shares.push_back(fmt::format("reward {} {}", type, value)); },
        [&](bool fission, bool cross, int type, double target) {
          shares.push_back(fmt::format("switch {} {} {} {}", fission, cross, type, target));

@@ -9,7 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs.h"
-#include "sdk/imp/sdk_fission_android_callback_imp.h"
+#include "sdk/sdk_imports.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
 #include "sdk/sdk_time_mgr.h"
@@ -25,7 +25,7 @@ void SdkTest::SetUp() {
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
   SdkMgr::Instance().Reset();
   proxy::SdkDefaultProxy::ClearAbContent();
-  imp::SdkFissionAndroidCallbackImp::ResetShareReceiver();
+  Sdk::ResetImports();
   SdkTimeMgr::recordTime = -1.0f;
 
   dir_ = std::filesystem::temp_directory_path() /
@@ -44,7 +44,7 @@ void SdkTest::TearDown() {
   prefs::PlayerPrefs::Close();
   SdkMgr::Instance().Reset();
   proxy::SdkDefaultProxy::ClearAbContent();
-  imp::SdkFissionAndroidCallbackImp::ResetShareReceiver();
+  Sdk::ResetImports();
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
   engine::Engine::Reset();
   std::error_code ec;
@@ -79,6 +79,12 @@ std::vector<std::string> SdkTest::TakeDebugLines() {
 void SdkTest::ReopenPrefs() {
   prefs::PlayerPrefs::Close();
   ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
+}
+
+void SetShareReceiver(ShareReceiver receiver) {
+  SdkImports& imports = Imports();
+  imports.ShowShareReward.Install(std::move(receiver.ShowShareReward));
+  imports.OnShareSwitchStateChange.Install(std::move(receiver.OnShareSwitchStateChange));
 }
 
 }  // namespace Sdk::test

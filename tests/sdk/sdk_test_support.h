@@ -5,10 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Sdk::test {
+
+// Fills the SDK's sharing entries (sdk/sdk_imports.h) as sharing would; an
+// empty function leaves that entry's default.
+struct ShareReceiver {
+  std::function<void(int rewardType, double rewardVal)> ShowShareReward;
+  std::function<void(bool fissionSwitchOpen, bool crossSwitchOpen, int rewardType, double targetRewardVal)>
+      OnShareSwitchStateChange;
+};
+void SetShareReceiver(ShareReceiver receiver);
 
 class SdkTest : public ::testing::Test {
  protected:

@@ -1,12 +1,19 @@
 // The sharing manager on its own, in a bare world with the desktop SDK:
-// what it drops before its set-up, its listeners, its entry title.
+// what it drops before its set-up, its listeners, its entry title, the log
+// switch it copies, and the red dot's stored flag.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
+#include "platform/prefs/prefs.h"
+#include "sdk/recording_sdk.h"
+#include "sdk/sdk_mgr.h"
 #include "sharing/fission_mgr.h"
 #include "support/game/bare_game_test.h"
 
@@ -102,6 +109,64 @@ TEST_F(FissionMgrTest, TheTitleIsTheDollarValueWithoutTrailingZeros) {
     mgr.targetRewardVal = c.value;
     EXPECT_EQ(mgr.ShowTargetRewardVal(), c.title) << c.value;
   }
+}
+
+TEST_F(FissionMgrTest, TheSetUpCopiesTheFacadesLogSwitch) {
+  // An SDK whose switch was on when the game started and is off now: the
+  // game decided once, and sharing follows that decision without asking.
+  std::vector<std::string> calls;
+  Sdk::test::RecordingSdk::Answers answers;
+  answers.flag = true;
+  Sdk::SdkMgr& sdk = Sdk::SdkMgr::Instance();
+  sdk.Reset();
+  Sdk::SdkMgr::SetAndroidFactory(
+      [&]() -> std::unique_ptr<Sdk::interf::ISdk> { return std::make_unique<Sdk::test::RecordingSdk>(&calls, &answers); },
+      true);
+  sdk.OnGameInit();
+  ASSERT_TRUE(sdk.NeedLog());
+  answers.flag = false;
+  calls.clear();
+  FissionMgr& mgr = FissionMgr::instance();
+  mgr.CheckInit();
+  EXPECT_TRUE(mgr.neeLog);
+  for (const std::string& call : calls) EXPECT_EQ(call.rfind("GetLogSwitch", 0), std::string::npos) << call;
+  EXPECT_NE(TakeLog().find("Fission-Game >> CheckInit"), std::string::npos);
+}
+
+TEST_F(FissionMgrTest, TheRedDotShowsWhileTheStoredFlagIsNotOne) {
+  const std::string key = std::string(FissionMgr::SP_DATA_FILE_FIX) + FissionMgr::KEY_HAS_CLICK_ICON;
+  FissionMgr& mgr = FissionMgr::instance();
+  EXPECT_TRUE(mgr.ShowIconRed()) << "absent";
+  const struct {
+    int stored;
+    bool red;
+  } cases[] = {{0, true}, {1, false}, {2, true}, {-1, true}};
+  for (const auto& c : cases) {
+    prefs::PlayerPrefs::SetInt(key, c.stored);
+    EXPECT_EQ(mgr.ShowIconRed(), c.red) << c.stored;
+  }
+  prefs::PlayerPrefs::SetString(key, "1");  // not an int: reads as absent
+  EXPECT_TRUE(mgr.ShowIconRed());
+}
+
+TEST_F(FissionMgrTest, APressIsStoredAtOnce) {
+  const std::string key = std::string(FissionMgr::SP_DATA_FILE_FIX) + FissionMgr::KEY_HAS_CLICK_ICON;
+  prefs::PlayerPrefs::Close();  // no database connection crosses a fork
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The press, then the process dies before anything else is saved.
+    if (!prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite")) _exit(2);
+    FissionMgr::instance().CheckInit();
+    FissionMgr::instance().ClickEnterIcon();
+    _exit(0);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
+  EXPECT_EQ(prefs::PlayerPrefs::GetInt(key, 0), 1);
+  EXPECT_FALSE(FissionMgr::instance().ShowIconRed());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder) {
     close(out[0]);
     close(out[1]);
     const std::string dir = folder.string();
-    execlp("python3", "python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dir.c_str(),
+    execlp("python3", "python3", "-u", BINGO_SOURCE_DIR "/tests/support/http_server.py", dir.c_str(),
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -32,7 +32,7 @@ LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder) {
     close(out[0]);
     return;
   }
-  // Bounded wait for "Serving HTTP on 127.0.0.1 port N".
+  // Bounded wait for "port N".
   std::string seen;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   const std::regex portLine("port ([0-9]+)");

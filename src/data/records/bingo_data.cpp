@@ -8,6 +8,7 @@
 #include "data/records/saturating.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
+#include "framework/save_together.h"
 #include "sdk/debug_utils.h"
 #include "sdk/sdk_mgr.h"
 
@@ -29,6 +30,11 @@ void BingoData::CostBingoCard(int32_t count) {
   bingoCard = SaturatingSub(bingoCard, count);
   if (GameData* game = DataMgr::Instance().Game) {
     game->totalCostBingoCard = SaturatingAdd<int64_t>(game->totalCostBingoCard, count);
+    // The stock and the count of cards spent are stored together at once:
+    // a later save of either record alone would otherwise part them.
+    Tavel::SaveTogether(*this, *game);
+  } else {
+    Save();
   }
   Tavel::EventManager::TriggerEvent(Constant::Event::OnBingoCardChanged);
 }

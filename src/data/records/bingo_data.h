@@ -30,11 +30,14 @@ class BingoData : public Tavel::SaveGame<BingoData> {
   // counters above belong to. Null on a record written before it was kept.
   std::optional<std::string> cardResetDay;
 
-  // The three change "OnBingoCardChanged" and do not save.
+  // The three change "OnBingoCardChanged".
+  // No save.
   void SetBingoCard(int32_t count);
-  // Capped at the card maximum of the home page.
+  // Capped at the card maximum of the home page. No save.
   void AddBingoCard(int32_t count);
-  // No check of the stock: the callers make sure there are enough cards.
+  // Also counts GameData.totalCostBingoCard; saves both records in one
+  // transaction. No check of the stock: the callers make sure there are
+  // enough cards.
   void CostBingoCard(int32_t count);
   // "card_max_num" of the A/B group "fun_bingo", or the home page's
   // maximum while the group has no readable value.

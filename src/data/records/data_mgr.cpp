@@ -42,11 +42,15 @@ void DataMgr::Load() {
 
   TaskData->Check();
   // A day change since the last save runs the missed reset (a save of 0,
-  // never saved, runs none).
+  // never saved, runs none). The cards also ask their own day: after a trip
+  // east the last save can fall on today's date here while the cards still
+  // belong to the day before.
   int64_t now = GameDateMgr::GetSdkNtpTime();
   if (Game->lastSaveTime != 0 && !Tavel::DateTool::IsSameDay(Game->lastSaveTime, now)) {
     OnNewDay({});
     Game->lastSaveTime = now;
+  } else if (Bingo->cardResetDay) {
+    Bingo->StartDay(Data::TaskData::GetNowTime());
   }
   // A first start, or a card record from before the card day was kept:
   // the stock it holds is today's.
@@ -77,7 +81,7 @@ void DataMgr::OnNewDay(const std::any&) {
   // Each part of the reset starts the day at most once, on the day kept in
   // its own record, so the clock coming back over a midnight (set back, or
   // a flight west) gives nothing twice. The prize module keeps its own day
-  // the same way (DayGate) on a member of its own record.
+  // the same way (DayGate) on a member of its own record (RealMgr).
   Bingo->StartDay(today);
   TaskData->Check();
 }

@@ -31,7 +31,8 @@ class DataMgr : public Tavel::Singleton<DataMgr> {
   // (in memory only). Called by the loading scene.
   void LoadConfigData();
   // Loads the other seven records, syncs the day clock, runs a missed daily
-  // reset and listens for the next one. Called once by the main scene.
+  // reset (each part asking its own record's day) and listens for the next
+  // one. Called once by the main scene.
   void Load();
   void UpdateTask();
   // The daily reset, on "OnNewDayComing" and at load after a day change:

@@ -48,9 +48,10 @@ bool IsNewDay(const std::optional<std::string>& stored, const std::string& today
   }
   const std::optional<int64_t> last = stored ? DayNumber(*stored) : std::nullopt;
   if (!last) return true;
-  // Today or tomorrow: this day has started already (a clock set back, or a
-  // zone further west). Further ahead can only be a clock once set forward.
-  return *last < *now || *last > *now + 1;
+  // A stored day of today or later has started already (a clock set back,
+  // a zone further west, or a clock once set forward): granting it again
+  // would let a clock moved back and forth reset without end.
+  return *last < *now;
 }
 
 bool TryStart(std::optional<std::string>& stored, const std::string& today) {

@@ -1,13 +1,12 @@
 #pragma once
 // Starting a day once. Each daily consumer keeps, in the record it resets,
-// the local day ("yyyy-MM-dd") it last started; a day starts only when
-// today is later than that. So a clock set back across midnight, or a trip
-// west across zones, never hands out the same day twice, and a crash loses
-// a reset together with its date. A stored day more than one day ahead of
-// today (a clock that was once set forward) counts as wrong, so nobody is
-// locked out for long. The card counters (BingoData) and the day's tasks
-// (TaskData) use it; the prize module's day change is to keep its day on a
-// member of its own record and pass it through here the same way.
+// the latest local day ("yyyy-MM-dd") it has started; a day starts only
+// when today is later than that. So a clock set back across midnight, a
+// trip west across zones, or a clock moved back and forth between two
+// dates never hands out the same day twice: a clock moved back waits until
+// the real date passes the day it once reached. A crash loses a reset
+// together with its date. The card counters (BingoData), the day's tasks
+// (TaskData) and the prize module's day change (RewardSaveData) use it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,10 +20,10 @@ std::string DayOf(int64_t ms);
 // not exactly a valid date in that form.
 std::optional<int64_t> DayNumber(std::string_view day);
 // Whether a consumer whose stored day is `stored` starts a new day `today`:
-// no stored day (or one that does not read), one earlier than today, or one
-// more than a day ahead of it. A stored day of today or tomorrow does not.
+// no stored day (or one that does not read), or one earlier than today. A
+// stored day of today or any later day does not.
 bool IsNewDay(const std::optional<std::string>& stored, const std::string& today);
-// IsNewDay, and when it holds, stores today.
+// IsNewDay, and when it holds, stores today: the stored day only grows.
 bool TryStart(std::optional<std::string>& stored, const std::string& today);
 
 }  // namespace Data::DayGate

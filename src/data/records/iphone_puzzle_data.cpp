@@ -14,6 +14,22 @@ void IphonePuzzleData::Create() {
 }
 
 bool IphonePuzzleData::AddPuzzle(int32_t num) {
+  if (!Mark(num)) return false;
+  Save();
+  Tavel::EventManager::TriggerEvent(Constant::Event::OnMobileChange);
+  return true;
+}
+
+int32_t IphonePuzzleData::AddPuzzles(const std::vector<int32_t>& nums) {
+  int32_t marked = 0;
+  for (int32_t num : nums) marked += Mark(num) ? 1 : 0;
+  if (marked == 0) return 0;
+  Save();
+  for (int32_t i = 0; i < marked; ++i) Tavel::EventManager::TriggerEvent(Constant::Event::OnMobileChange);
+  return marked;
+}
+
+bool IphonePuzzleData::Mark(int32_t num) {
   if (num < 1 || num > 2 * kSideCount) {
     engine::Log::Warning("IphonePuzzleData: AddPuzzle({}) refused, pieces are 1 to 30", num);
     return false;
@@ -25,8 +41,6 @@ bool IphonePuzzleData::AddPuzzle(int32_t num) {
   if (side->size() < static_cast<size_t>(kSideCount)) side->resize(kSideCount, 0);
   size_t index = static_cast<size_t>(num <= kSideCount ? num - 1 : num - 1 - kSideCount);
   (*side)[index] = 1;
-  Save();
-  Tavel::EventManager::TriggerEvent(Constant::Event::OnMobileChange);
   return true;
 }
 

@@ -23,6 +23,9 @@ class IphonePuzzleData : public Tavel::SaveGame<IphonePuzzleData> {
   // Marks piece num owned, saves and fires "OnMobileChange". A number
   // outside 1..30 is refused with a log line.
   bool AddPuzzle(int32_t num);
+  // Pieces won together, as AddPuzzle each, saved once: a kill never keeps
+  // only some of them. Returns how many numbers were taken.
+  int32_t AddPuzzles(const std::vector<int32_t>& nums);
   // Owned pieces of both sides.
   int32_t Count() const;
   // Every phone piece of SlotItemConfig1 that can be won (test mode).
@@ -33,6 +36,10 @@ class IphonePuzzleData : public Tavel::SaveGame<IphonePuzzleData> {
   void CheckRanges();
 
   TAVEL_FIELDS(frontPuzzle, backPuzzle)
+
+ private:
+  // Marks the piece in memory; false (logged) outside 1..30.
+  bool Mark(int32_t num);
 };
 
 }  // namespace Data

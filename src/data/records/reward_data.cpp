@@ -13,11 +13,16 @@ using Tavel::EventManager;
 namespace {
 // The coin and dollar balances change alike: adding saturates, a cost above
 // the balance is refused and changes nothing; each change raises its event.
-RewardValueResult AddTo(int64_t& balance, int64_t value, const char* event, RewardType type) {
+RewardValueResult CreditTo(int64_t& balance, int64_t value, RewardType type) {
   const int64_t before = balance;
   balance = SaturatingAdd(balance, value);
-  EventManager::TriggerEvent(event);
   return RewardValueResult(before, balance, type);
+}
+
+RewardValueResult AddTo(int64_t& balance, int64_t value, const char* event, RewardType type) {
+  const RewardValueResult result = CreditTo(balance, value, type);
+  EventManager::TriggerEvent(event);
+  return result;
 }
 
 RewardValueResult CostFrom(int64_t& balance, int64_t value, const char* event, RewardType type) {
@@ -50,11 +55,27 @@ RewardValueResult RewardData::CostDollar(RewardFrom, int64_t value) {
 }
 
 RewardValueResult RewardData::AddCoupon(RewardFrom, int32_t value) {
+  const RewardValueResult result = CreditCoupon(value);
+  Save();
+  return result;
+}
+
+RewardValueResult RewardData::CreditGold(int64_t value) { return CreditTo(gold, value, RewardType::RewardTypeGold); }
+
+RewardValueResult RewardData::CreditDollar(int64_t value) {
+  return CreditTo(dollar, value, RewardType::RewardTypeCash);
+}
+
+RewardValueResult RewardData::CreditCoupon(int32_t value) {
   int32_t before = couponCount;
   couponCount = SaturatingAdd(couponCount, value);
   couponCalCount = SaturatingAdd(couponCalCount, value);
-  Save();
   return RewardValueResult(before, couponCount, RewardType::RewardTypeCoupon);
+}
+
+void RewardData::Announce(RewardType type) {
+  if (type == RewardType::RewardTypeGold) EventManager::TriggerEvent(Constant::Event::OnGoldChanged);
+  if (type == RewardType::RewardTypeCash) EventManager::TriggerEvent(Constant::Event::OnDollarChanged);
 }
 
 RewardValueResult RewardData::CostCoupon(RewardFrom, int32_t value) {

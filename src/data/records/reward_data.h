@@ -34,6 +34,18 @@ class RewardData : public Tavel::SaveGame<RewardData> {
   // "OnAmazonCardChanged"; no save.
   void AddAmazonCard(int32_t card);
 
+  // A reward that is stored as it is claimed, while its fly-in still shows
+  // it: the balance changes now, without its event and without saving (the
+  // caller saves it with the records the claim changes), and Announce
+  // raises the event when the fly-in lands, so the top bar counts it then.
+  RewardValueResult CreditGold(int64_t value);
+  RewardValueResult CreditDollar(int64_t value);
+  // As AddCoupon, without saving.
+  RewardValueResult CreditCoupon(int32_t value);
+  // "OnGoldChanged" for coins, "OnDollarChanged" for dollars; nothing for
+  // any other type.
+  static void Announce(Constant::RewardType type);
+
   bool HasGold(int64_t value) const { return gold >= value; }
   bool HasDollar(int64_t value) const { return dollar >= value; }
   bool HasAmazonCard(int32_t card) const { return amazonCard >= card; }

@@ -34,7 +34,10 @@ void TaskData::Check() {
 }
 
 void TaskData::CreateNew() {
-  taskTime = GetNowTime();
+  // Tasks remade while the clock is behind the latest day had belong to that
+  // day, or that day's tasks would come again once the clock gets there.
+  const std::string today = GetNowTime();
+  if (DayGate::IsNewDay(taskTime, today)) taskTime = today;
   playRoundCount = 0;
   std::vector<UI::Task::TaskVisData> rewards = Imports().CreateTaskRewards();
   if (rewards.size() < static_cast<size_t>(kTaskCount)) {

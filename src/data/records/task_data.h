@@ -51,10 +51,11 @@ class TaskData : public Tavel::SaveGame<TaskData> {
 
   // Makes today's tasks (and saves) when there are none, fewer than four,
   // or today is a new day for them (DayGate: later than taskTime, or
-  // taskTime unreadable or more than a day ahead).
+  // taskTime unreadable).
   void Check();
   // Today's four tasks, their rewards from the data's import table
-  // (CreateTaskRewards, filled by the daily tasks' value generator).
+  // (CreateTaskRewards, filled by the daily tasks' value generator). A
+  // taskTime later than today (the clock behind a day already had) stays.
   void CreateNew();
   // One finished round: advances the tasks and saves.
   void Update();

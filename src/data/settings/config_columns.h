@@ -1,6 +1,6 @@
 #pragma once
 // The columns of the game, slot and task configuration tables after their
-// Id, in file order, as lists X(type, Name). Each name is a column header,
+// Id, and of the reward tier tables, in file order, as lists X(type, Name). Each name is a column header,
 // a row member and a configuration key at once (GameValueUtil::ValueKey),
 // so the rows, the keys and the readers that copy a whole row are all
 // expanded from these lists and no name is written twice.
@@ -53,3 +53,13 @@
   X(float, Task3Ratio)               \
   X(float, Task4Ratio)               \
   X(float, MissionCoinSwitch)
+
+// The reward tier tables (RewardConfig1..3), Id included: the round copies
+// whole rows.
+#define BINGO_REWARD_CONFIG_COLUMNS(X) \
+  X(int32_t, Id)                       \
+  X(int64_t, HaveValue)                \
+  X(int32_t, Type)                     \
+  X(int64_t, UnitReward)               \
+  X(int32_t, Min)                      \
+  X(int32_t, Max)

@@ -75,16 +75,8 @@ using SecondStage2Setting = StageSettingT<22>;
 template <int Version>
 struct RewardConfigSettingT : TabRow<RewardConfigSettingT<Version>> {
   using S = RewardConfigSettingT;
-  int32_t Id = 0;
-  int64_t HaveValue = 0;
-  int32_t Type = 0;
-  int64_t UnitReward = 0;
-  int32_t Min = 0;
-  int32_t Max = 0;
-  static constexpr auto Columns() {
-    return std::tuple{Col("Id", &S::Id),   Col("HaveValue", &S::HaveValue), Col("Type", &S::Type),
-                      Col("UnitReward", &S::UnitReward), Col("Min", &S::Min),             Col("Max", &S::Max)};
-  }
+  BINGO_REWARD_CONFIG_COLUMNS(BINGO_ROW_MEMBER)
+  static constexpr auto Columns() { return std::tuple{BINGO_REWARD_CONFIG_COLUMNS(BINGO_ROW_COLUMN)}; }
 };
 using RewardConfig1Setting = RewardConfigSettingT<1>;
 using RewardConfig2Setting = RewardConfigSettingT<2>;

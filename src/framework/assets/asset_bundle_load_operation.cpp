@@ -65,12 +65,13 @@ bool AssetBundleLoadLevelOperation::IsDone() {
   return m_Request && m_Request->isDone();
 }
 
-void AssetBundleDownloadOperation::Begin(std::string bundleName, std::string address, std::string sha256) {
+void AssetBundleDownloadOperation::Begin(std::string bundleName, std::string address, std::string sha256,
+                                         const bundles::Download::Options& options) {
   done = false;
   assetBundleName = std::move(bundleName);
   url = std::move(address);
   hash = std::move(sha256);
-  request = bundles::Download::Start(url);
+  request = bundles::BundleDownload::Start(assetBundleName, url, hash, options);
 }
 
 bool AssetBundleDownloadOperation::Update() {

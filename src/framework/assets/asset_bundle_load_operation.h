@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/bundles/asset.h"
-#include "platform/bundles/download.h"
+#include "platform/bundles/bundle_download.h"
 #include "platform/engine/scene.h"
 
 namespace Tavel {
@@ -84,10 +84,12 @@ class AssetBundleLoadLevelOperation : public AssetBundleLoadOperation {
   std::shared_ptr<engine::AsyncOperation> m_Request;
 };
 
-// One bundle download; pooled by the manager.
+// One bundle download; pooled by the manager. The request fetches, checks
+// and opens the bundle off the main thread; the operation is done once it
+// has, and the manager then enters the bundle as loaded.
 class AssetBundleDownloadOperation : public AssetBundleLoadOperation {
  public:
-  void Begin(std::string bundleName, std::string url, std::string hash);
+  void Begin(std::string bundleName, std::string url, std::string hash, const bundles::Download::Options& options);
   bool Update() override;
   bool IsDone() override { return done; }
   void Clear();
@@ -96,7 +98,7 @@ class AssetBundleDownloadOperation : public AssetBundleLoadOperation {
   std::string assetBundleName;
   std::string url;
   std::string hash;  // the manifest's SHA-256 of the bundle
-  std::unique_ptr<bundles::Download> request;
+  std::unique_ptr<bundles::BundleDownload> request;
 };
 
 }  // namespace Tavel

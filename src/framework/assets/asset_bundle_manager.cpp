@@ -122,24 +122,28 @@ void AssetBundleManager::Enter(const std::string& name, std::unique_ptr<bundles:
   loaded->assetBundle = std::move(bundle);
   loaded->refCount = refs;
   m_LoadedAssetBundles[name] = std::move(loaded);
+  // Loaded now, however it came: an earlier failed download says nothing.
+  m_DownloadingErrors.erase(name);
 }
 
 void AssetBundleManager::LoadDependencies(const std::string& name) {
+  // The bundle itself loaded (the caller checked): only dependencies that
+  // load are held by this load.
   std::vector<std::string> deps = m_AssetBundleManifest->GetAllDependencies(name);
-  if (deps.empty()) return;
-  for (const std::string& dep : deps) LoadAssetBundleInternal(dep);
-  m_Dependencies[name] = std::move(deps);
+  m_Dependencies.AddLoad(name, deps);
+  m_Dependencies.Hold(name, name);
+  for (const std::string& dep : deps)
+    if (LoadAssetBundleInternal(dep)) m_Dependencies.Hold(name, dep);
 }
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName) {
   const std::string name = bundles::ToLowerAscii(assetBundleName);
-  UnloadAssetBundleInternal(name);
-  auto it = m_Dependencies.find(name);
-  if (it == m_Dependencies.end()) return;
-  std::vector<std::string> deps = it->second;
-  for (const std::string& dep : deps) UnloadAssetBundleInternal(dep);
-  // The record goes with the bundle's last reference.
-  if (!m_LoadedAssetBundles.count(name) && !m_DownloadingBundles.count(name)) m_Dependencies.erase(name);
+  std::vector<std::string> giveBack;
+  if (!m_Dependencies.Release(name, &giveBack)) {
+    engine::Log::Error("AssetBundleManager: " + name + " has no load to unload");
+    return;
+  }
+  for (const std::string& bundle : giveBack) UnloadAssetBundleInternal(bundle);
 }
 
 void AssetBundleManager::UnloadAssetBundleInternal(const std::string& name) {
@@ -154,21 +158,30 @@ void AssetBundleManager::UnloadAssetBundleInternal(const std::string& name) {
   engine::Log::Info(name + " has been unloaded successfully");
 }
 
+std::string AssetBundleManager::WhyNotLoaded(const std::string& name) const {
+  auto e = m_DownloadingErrors.find(name);
+  return e != m_DownloadingErrors.end() ? e->second : name + " is not loaded";
+}
+
 LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName, std::string* error) {
   const std::string name = bundles::ToLowerAscii(assetBundleName);
-  if (auto e = m_DownloadingErrors.find(name); e != m_DownloadingErrors.end()) {
-    if (error) *error = e->second;
+  // A bundle still on its way is waited for; one neither loaded nor coming
+  // ends the wait with why.
+  auto hopeless = [&](const std::string& bundle) {
+    if (m_DownloadingBundles.count(bundle)) return false;
+    if (error) *error = WhyNotLoaded(bundle);
+    return true;
+  };
+  auto it = m_LoadedAssetBundles.find(name);
+  if (it == m_LoadedAssetBundles.end()) {
+    hopeless(name);
     return nullptr;
   }
-  auto it = m_LoadedAssetBundles.find(name);
-  if (it == m_LoadedAssetBundles.end()) return nullptr;
-  if (auto deps = m_Dependencies.find(name); deps != m_Dependencies.end()) {
-    for (const std::string& dep : deps->second) {
-      if (auto e = m_DownloadingErrors.find(dep); e != m_DownloadingErrors.end()) {
-        if (error) *error = e->second;
-        return nullptr;
-      }
-      if (!m_LoadedAssetBundles.count(dep)) return nullptr;
+  if (const std::vector<std::string>* deps = m_Dependencies.Dependencies(name)) {
+    for (const std::string& dep : *deps) {
+      if (m_LoadedAssetBundles.count(dep)) continue;
+      hopeless(dep);
+      return nullptr;
     }
   }
   return it->second.get();
@@ -195,26 +208,29 @@ std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadSceneAsync(con
 }
 
 void AssetBundleManager::LoadAssetBundleAsync(const std::string& name) {
+  // Every asynchronous load is recorded, failed or not: its unload is then
+  // always one load ended, never a reference taken from another holder.
   if (!m_AssetBundleManifest) {
     engine::Log::Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Init()");
+    m_Dependencies.AddLoad(name, {});
     // The operation waiting on it ends with this instead of waiting forever.
     m_DownloadingErrors[name] = "no manifest";
     return;
   }
-  LoadAssetBundleInternalAsync(name);
   std::vector<std::string> deps = m_AssetBundleManifest->GetAllDependencies(name);
-  if (deps.empty()) return;
-  for (const std::string& dep : deps) LoadAssetBundleInternalAsync(dep);
-  m_Dependencies[name] = std::move(deps);
+  m_Dependencies.AddLoad(name, deps);
+  LoadAssetBundleInternalAsync(name, name);
+  for (const std::string& dep : deps) LoadAssetBundleInternalAsync(name, dep);
 }
 
-void AssetBundleManager::LoadAssetBundleInternalAsync(const std::string& name) {
+void AssetBundleManager::LoadAssetBundleInternalAsync(const std::string& owner, const std::string& name) {
   if (auto it = m_LoadedAssetBundles.find(name); it != m_LoadedAssetBundles.end()) {
     ++it->second->refCount;
+    m_Dependencies.Hold(owner, name);
     return;
   }
   if (m_DownloadingBundles.count(name)) {
-    ++m_PendingReferences[name];
+    m_Dependencies.Wait(owner, name);
     return;
   }
   m_DownloadingErrors.erase(name);  // a new request tries again
@@ -229,30 +245,25 @@ void AssetBundleManager::LoadAssetBundleInternalAsync(const std::string& name) {
     return;
   }
   std::unique_ptr<AssetBundleDownloadOperation> op = m_DownloadOperationPool->Get();
-  op->Begin(name, url, hash);
+  op->Begin(name, url, hash, m_DownloadOptions);
   m_DownloadingBundles[name] = std::move(op);
+  m_Dependencies.Wait(owner, name);
 }
 
 void AssetBundleManager::FinishDownload(AssetBundleDownloadOperation& op) {
   const std::string& name = op.assetBundleName;
-  int refs = 1;
-  if (auto p = m_PendingReferences.find(name); p != m_PendingReferences.end()) {
-    refs += p->second;
-    m_PendingReferences.erase(p);
+  const std::string error = op.request ? op.request->error() : "no request";
+  std::unique_ptr<bundles::AssetBundle> bundle = op.request ? op.request->TakeBundle() : nullptr;
+  if (!error.empty() || !bundle) {
+    LogDownloadFailure(name, op.url, error.empty() ? "no bundle" : error);
+    m_DownloadingErrors[name] = error.empty() ? "no bundle" : error;
+    m_Dependencies.Failed(name);
+    return;
   }
-  std::string error = op.request ? op.request->error() : "no request";
-  std::unique_ptr<bundles::AssetBundle> bundle;
-  if (error.empty()) {
-    std::vector<uint8_t> bytes = op.request->TakeData();
-    const std::string actual = bundles::Sha256Hex(bytes);
-    if (actual != op.hash)
-      error = "SHA-256 " + actual + " does not match the manifest's " + op.hash;
-    else
-      bundle = bundles::AssetBundle::FromBytes(name, bytes, &error);
-  }
-  if (!bundle) {
-    LogDownloadFailure(name, op.url, error);
-    m_DownloadingErrors[name] = error;
+  const int refs = m_Dependencies.Arrived(name);
+  if (refs == 0) {
+    // Every load that asked for it was unloaded meanwhile.
+    bundle->Unload(true);
     return;
   }
   // Read from the folder meanwhile: the references join the loaded one.

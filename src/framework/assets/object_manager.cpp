@@ -10,22 +10,29 @@ ObjectManager::ObjectManager() = default;
 
 engine::GameObject* ObjectManager::PoolRoot() { return SurvivingRoot(m_PoolRoot, kPoolRootName); }
 
+void ObjectManager::Sweep() {
+  for (auto it = m_ResourceGbjDic.begin(); it != m_ResourceGbjDic.end();) {
+    if (it->second->obj) {
+      ++it;
+      continue;
+    }
+    // Destroyed by someone else, live or waiting: its template reference
+    // goes back with it.
+    std::unique_ptr<ResourceGbj> owned = std::move(it->second);
+    it = m_ResourceGbjDic.erase(it);
+    if (owned->isAlready) std::erase(m_ResourceGbjListDic[owned->name], owned.get());
+    Drop(std::move(owned));
+  }
+}
+
 engine::GameObject* ObjectManager::GetInstantiateObject(const std::string& name) {
-  auto& waiting = m_ResourceGbjListDic[name];
-  while (!waiting.empty()) {
+  Sweep();
+  // Every waiting instance is alive after the sweep: the last one goes.
+  if (auto& waiting = m_ResourceGbjListDic[name]; !waiting.empty()) {
     ResourceGbj* entry = waiting.back();
     waiting.pop_back();
-    if (engine::GameObject* obj = entry->obj.get()) {
-      entry->isAlready = false;
-      return obj;
-    }
-    // Destroyed by someone else while it waited.
-    auto it = m_ResourceGbjDic.find(entry->instanceId);
-    if (it != m_ResourceGbjDic.end()) {
-      std::unique_ptr<ResourceGbj> owned = std::move(it->second);
-      m_ResourceGbjDic.erase(it);
-      Drop(std::move(owned));
-    }
+    entry->isAlready = false;
+    return entry->obj.get();
   }
   auto tmpl = ResourceManager::Instance()->LoadTemplate(name);
   if (!tmpl) {
@@ -47,11 +54,15 @@ void ObjectManager::ReleaseObject(engine::GameObject* obj, bool isDestroy, bool 
     engine::Log::Error("ObjectManager: ReleaseObject of null");
     return;
   }
-  auto it = m_ResourceGbjDic.find(obj->GetInstanceID());
-  if (it == m_ResourceGbjDic.end()) {
+  const bool made = m_ResourceGbjDic.count(obj->GetInstanceID()) != 0;
+  Sweep();
+  if (!made) {
     engine::Log::Error("ObjectManager: " + obj->name() + " was not made by GetInstantiateObject");
     return;
   }
+  // Destroyed already (this frame): the sweep gave its template back.
+  auto it = m_ResourceGbjDic.find(obj->GetInstanceID());
+  if (obj->IsDestroyed() || it == m_ResourceGbjDic.end()) return;
   ResourceGbj* entry = it->second.get();
   if (entry->isAlready) {
     engine::Log::Error("ObjectManager: " + obj->name() + " was released already");

@@ -1,7 +1,9 @@
 #pragma once
 // Reuse of template instances: a released instance waits, inactive, for
 // the next request of its template instead of being destroyed. Each live
-// or waiting instance holds one reference on its template.
+// or waiting instance holds one reference on its template; one destroyed
+// by someone else, live or waiting, is forgotten and its reference given
+// back at the next request or release.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +40,7 @@ class ObjectManager : public Singleton<ObjectManager> {
   engine::GameObject* PoolRoot();
 
  private:
+  void Sweep();
   void Drop(std::unique_ptr<ResourceGbj> entry);
 
   engine::Ref<engine::GameObject> m_PoolRoot;

@@ -43,11 +43,15 @@ void ScaleTo(engine::GameObject* obj, engine::Vector3 scale, float seconds) {
   engine::Ref<engine::RectTransform> ref = t->handleAs<engine::RectTransform>();
   // A new press or release replaces the running one.
   tween::Manager::KillTarget(t);
-  tween::To([ref] { return ref ? tween::Vec2{ref->localScale.x, ref->localScale.y} : tween::Vec2{}; },
-            [ref, z = scale.z](tween::Vec2 v) {
-              if (ref) ref->localScale = {v.x, v.y, z};
+  // All three axes, from where the scale is now: one tween of the way done.
+  const engine::Vector3 from = t->localScale;
+  tween::To([] { return 0.0f; },
+            [ref, from, scale](float k) {
+              if (ref)
+                ref->localScale = {from.x + (scale.x - from.x) * k, from.y + (scale.y - from.y) * k,
+                                   from.z + (scale.z - from.z) * k};
             },
-            tween::Vec2{scale.x, scale.y}, seconds)
+            1.0f, seconds)
       ->SetTarget(t)
       .SetAliveCheck([ref] { return static_cast<bool>(ref); });
 }
@@ -59,7 +63,7 @@ void ButtonClickHelper::AddClickEvent(engine::GameObject* obj, std::function<voi
   EventTriggerListener* listener = EventTriggerListener::Get(obj);
   listener->onClick = std::move(callBack);
   listener->onDown = [scale](engine::GameObject* o) {
-    ScaleTo(o, {scale.x * kPressScale, scale.y * kPressScale, scale.z}, kPressSeconds);
+    ScaleTo(o, {scale.x * kPressScale, scale.y * kPressScale, scale.z * kPressScale}, kPressSeconds);
   };
   listener->onUp = [scale](engine::GameObject* o) { ScaleTo(o, scale, kReleaseSeconds); };
 }

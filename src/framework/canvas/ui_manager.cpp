@@ -26,9 +26,16 @@ engine::Camera* UIManager::UICamera() {
 }
 
 void UIManager::Prune() {
-  // Windows whose objects went (a scene change) are no longer held.
+  // Windows whose objects went (a scene change) are no longer held, and
+  // the template reference each took when it was made goes back.
   std::erase_if(windowList, [](const engine::Ref<Window>& w) { return !w; });
-  std::erase_if(windowDic, [](const auto& kv) { return !kv.second; });
+  std::vector<std::string> gone;
+  for (const auto& [name, ref] : windowDic)
+    if (!ref) gone.push_back(name);
+  for (const std::string& name : gone) {
+    windowDic.erase(name);
+    ResourceManager::Instance()->UnloadTemplate(name, true);
+  }
 }
 
 Window* UIManager::OpenWindowOf(const std::string& name, const OpenWindowCallback& open,
@@ -91,7 +98,14 @@ void UIManager::CloseOtherWindow(Window* window) {
     if (type != WindowType::OpenCloseOther && type != WindowType::PopUp) continue;
     const bool destroyKind = other->IsDestroy();
     const std::string otherName = other->Name();
-    if (other->IsActive()) other->Close();
+    if (other->IsActive()) {
+      other->Close();
+    } else if (destroyKind) {
+      // Not shown, so not closed; still it leaves the stack, and its object
+      // and template reference go with it rather than stay unheld.
+      engine::GameObject::Destroy(other->gameObject());
+      ResourceManager::Instance()->UnloadTemplate(otherName, true);
+    }
     if (destroyKind) {
       std::erase_if(windowList, [other](const engine::Ref<Window>& w) { return w.get() == other || !w; });
       windowDic.erase(otherName);
@@ -104,6 +118,7 @@ void UIManager::CloseWindow(const std::string& name) {
     engine::Log::Error("关闭的窗口名字为null");
     return;
   }
+  Prune();
   if (Window* window = RmoveWindow(name)) window->Close();
 }
 
@@ -112,14 +127,10 @@ Window* UIManager::RmoveWindow(const std::string& name) {
     engine::Log::Error("关闭的窗口名字为null");
     return nullptr;
   }
+  Prune();
   auto it = windowDic.find(name);
   if (it == windowDic.end()) return nullptr;
   Window* window = it->second.get();
-  if (!window) {
-    windowDic.erase(it);
-    Prune();
-    return nullptr;
-  }
   if (window->IsDestroy()) {
     windowDic.erase(it);
     std::erase_if(windowList, [window](const engine::Ref<Window>& w) { return w.get() == window; });
@@ -134,17 +145,20 @@ bool UIManager::IsOpen(const std::string& name) {
 }
 
 Window* UIManager::Get(const std::string& name) {
+  Prune();
   auto it = windowDic.find(name);
   return it == windowDic.end() ? nullptr : it->second.get();
 }
 
 bool UIManager::HasPopUpWindow() {
+  Prune();
   for (const auto& ref : windowList)
     if (Window* w = ref.get(); w && w->IsActive() && w->GetWindowType() == WindowType::PopUp) return true;
   return false;
 }
 
 bool UIManager::CanCloseMask() {
+  Prune();
   for (const auto& ref : windowList)
     if (Window* w = ref.get(); w && w->IsActive() && w->IsOpenMask()) return false;
   return true;
@@ -164,6 +178,7 @@ void UIManager::CloseMask() {
 }
 
 std::vector<Window*> UIManager::Windows() {
+  Prune();
   std::vector<Window*> out;
   for (const auto& ref : windowList)
     if (Window* w = ref.get()) out.push_back(w);

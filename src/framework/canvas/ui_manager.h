@@ -1,7 +1,9 @@
 #pragma once
 // The canvas window stack: windows made from templates under "UIRoot",
 // kept by name and reused while held; opening an OpenCloseOther window
-// closes the other OpenCloseOther and pop-up windows.
+// closes the other OpenCloseOther and pop-up windows. Each held window
+// holds one reference on its template; a window destroyed with its scene
+// is forgotten, and that reference given back, at the next call here.
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -18,6 +18,9 @@ void Window::Awake() {
   canvasScaler = gameObject()->GetComponent<engine::CanvasScaler>();
   if (canvas) {
     if (engine::Camera* camera = UIManager::Instance().UICamera()) canvas->worldCamera = camera->handleAs<engine::Camera>();
+    // A template saved inactive wakes only when it opens, after its depth
+    // was set.
+    if (m_HasSortingOrder) canvas->sortingOrder = m_SortingOrder;
   }
   if (canvasScaler) {
     const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
@@ -66,6 +69,8 @@ void Window::Close() {
 }
 
 void Window::SetSiblingIndex(int depth) {
+  m_SortingOrder = depth;
+  m_HasSortingOrder = true;
   if (canvas) canvas->sortingOrder = depth;
 }
 

@@ -14,8 +14,8 @@ namespace Tavel {
 class Window : public engine::Behaviour, public IWindow {
  public:
   // Takes the canvas and its scaler, gives the canvas the camera of
-  // "UICamera", and matches the scaler to height on screens wider than 9:16,
-  // else to width.
+  // "UICamera" and the sorting order set so far, and matches the scaler to
+  // height on screens wider than 9:16, else to width.
   void Awake() override;
 
   CloseWindowCallback& closeWindowCallback() override { return m_CloseWindowCallback; }
@@ -33,6 +33,7 @@ class Window : public engine::Behaviour, public IWindow {
   void Init() override { OnInit(); }
   void Open() override;
   void Close() override;
+  // The canvas's sorting order, kept for a canvas not yet taken.
   void SetSiblingIndex(int depth) override;
 
   // The canvas button at the path below the window, bound with the close
@@ -49,6 +50,8 @@ class Window : public engine::Behaviour, public IWindow {
 
  private:
   CloseWindowCallback m_CloseWindowCallback;
+  int m_SortingOrder = 0;
+  bool m_HasSortingOrder = false;
 };
 
 }  // namespace Tavel

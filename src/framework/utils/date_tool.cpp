@@ -1,5 +1,6 @@
 #include "framework/utils/date_tool.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fmt/format.h>
@@ -9,7 +10,9 @@ namespace Tavel::DateTool {
 engine::WallClock::LocalTime GetDateTime(int64_t timeStamp) {
   // The offset the zone had on 1970-01-01, whatever it has at timeStamp.
   const int offset1970 = engine::WallClock::ToLocal(0).utcOffsetSeconds;
-  engine::WallClock::LocalTime t = engine::WallClock::ToUtc(timeStamp + static_cast<int64_t>(offset1970) * 1000);
+  // Kept to the clock's span first, so adding the offset cannot overflow.
+  const int64_t ms = std::clamp(timeStamp, engine::WallClock::kMinUtcMs, engine::WallClock::kMaxUtcMs);
+  engine::WallClock::LocalTime t = engine::WallClock::ToUtc(ms + static_cast<int64_t>(offset1970) * 1000);
   t.utcOffsetSeconds = offset1970;
   return t;
 }

@@ -1,5 +1,6 @@
 #include "framework/utils/utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -62,6 +63,9 @@ int32_t GetRandomSeed() { return engine::Random::GuidHashSeed(); }
 
 DateTime JavaTimeStampToDateTime(double ms) {
   if (!std::isfinite(ms)) ms = 0;
+  // Within the clock's span before the cast: a double beyond int64 has no
+  // integer to become.
+  ms = std::clamp(ms, static_cast<double>(engine::WallClock::kMinUtcMs), static_cast<double>(engine::WallClock::kMaxUtcMs));
   return engine::WallClock::ToLocal(static_cast<int64_t>(std::floor(ms)));
 }
 

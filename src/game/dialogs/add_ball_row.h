@@ -3,9 +3,9 @@
 // dialog drives it. The row itself (the multiplier spin's RandomRow) lives
 // with the rewards, which build on the game, so the dialog makes its driver
 // through the game's import table (CreateAddBallRow, which the rewards fill
-// with AddBallRows::DriverFor<RandomRow>()); until they do, a stand-in shows
-// the drawn value on the row's middle cell and comes to rest a moment after
-// it is told to stop.
+// with AddBallRows::DriverFor<RandomRow>()); where they did not (a test
+// world without them), a stand-in shows the drawn value on the row's middle
+// cell and comes to rest a moment after it is told to stop.
 #include <functional>
 #include <memory>
 #include <string>

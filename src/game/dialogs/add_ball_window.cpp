@@ -3,6 +3,8 @@
 #include <array>
 
 #include "data/records/data_mgr.h"
+#include "data/records/game_reward_mgr.h"
+#include "framework/save_together.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/dialog_text_constant.h"
 #include "game/game_imports.h"
@@ -126,13 +128,16 @@ void AddBallWindow::OnPlayAdCallback() {
   // One spin per window, however many rewards arrive.
   if (_spinStarted || _answered) return;
   _spinStarted = true;
-  if (_wasAdded && _showCount != 0) {
+  const int coupons = _wasAdded ? _showCount : 0;
+  TakeOffer(coupons);
+  if (coupons != 0) {
     SelectPage(contentPane(), "coupon_state", 0);
     gui::Root* root = gui::Root::Instance();
-    const int coupons = _showCount;
-    Util::FlyManager::ShowFlyReward([coupons] { UI::Game::Imports().AddCoupon(coupons); },
-                                    Constant::RewardType::RewardTypeCoupon, _headerNav.get(),
-                                    UI::Main::Vector3{root->width() / 2, root->height() / 2, 0});
+    // Paid with the offer; the fly-in only shows them.
+    Util::FlyManager::ShowFlyReward(
+        [coupons] { Data::GameRewardMgr::AddReward(Constant::RewardType::RewardTypeCoupon, coupons); },
+        Constant::RewardType::RewardTypeCoupon, _headerNav.get(),
+        UI::Main::Vector3{root->width() / 2, root->height() / 2, 0});
   }
   if (_claimBallBtn) _claimBallBtn->SetEnable(false);
   UI::Base::SetEnabledLook(_close, false);
@@ -163,10 +168,23 @@ void AddBallWindow::OnFinish() {
   Hide();
   const int balls = std::stoi(_target);
   Answer(balls);
-  Data::GameData* game = Data::DataMgr::Instance().Game;
-  Data::BingoData* bingo = Data::DataMgr::Instance().Bingo;
-  if (game && game->isAddedBall && bingo) bingo->addBallCount -= 1;
-  if (game) game->isAddedBall = true;
+}
+
+void AddBallWindow::TakeOffer(int coupons) {
+  Data::DataMgr& data = Data::DataMgr::Instance();
+  Data::GameData* game = data.Game;
+  Data::BingoData* bingo = data.Bingo;
+  Data::RewardData* reward = data.Reward;
+  if (!game || !bingo || !reward) {
+    engine::Log::Error("AddBallWindow: records not loaded, the offer is not counted");
+    return;
+  }
+  if (game->isAddedBall) bingo->addBallCount -= 1;
+  game->isAddedBall = true;
+  if (coupons != 0) reward->CreditCoupon(coupons);
+  // The offer's count and its coupons are stored together as it is taken:
+  // apart, a kill could keep the coupons with the offer still to be had.
+  Tavel::SaveTogether(*game, *bingo, *reward);
 }
 
 void AddBallWindow::Answer(int value) {

@@ -67,6 +67,9 @@ class AddBallWindow : public UI::Base::BaseWindow {
   void OrderStop();
   void OnFinish();
   void Answer(int value);
+  // The offer is taken: counts it (a paid one costs one of the day's
+  // offers), pays its coupons and stores the three records together.
+  void TakeOffer(int coupons);
 
   gui::Button* _close = nullptr;
   std::unique_ptr<AddBallRow> _randomRow;

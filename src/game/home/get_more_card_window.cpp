@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/records/data_mgr.h"
+#include "data/records/game_reward_mgr.h"
+#include "framework/save_together.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/dialog_text_constant.h"
 #include "game/game_imports.h"
@@ -92,22 +94,34 @@ void GetMoreCardWindow::OnPlayAdCallback() {
   }
   granted_ = true;
   Data::BingoData* bingo = Data::DataMgr::Instance().Bingo;
+  Data::RewardData* reward = Data::DataMgr::Instance().Reward;
+  const int coupons = _showCount;
   if (bingo) {
     bingo->AddBingoCard(_addCardCount);
     bingo->freeAddBingoCardCount -= 1;
+  }
+  if (coupons != 0 && reward) reward->CreditCoupon(coupons);
+  // The cards, the day's grant they use and the coupons are stored together
+  // now: apart, a kill could keep the coupons with the grant unspent, to be
+  // had again. The coupons' fly-in only shows them.
+  if (bingo && reward) {
+    Tavel::SaveTogether(*bingo, *reward);
+  } else if (bingo) {
+    bingo->Save();
+  } else if (reward) {
+    reward->Save();
   }
   Hide();
   // The window is gone before the coupons land: the completion holds its
   // own copies.
   std::string from = _from;
   UI::Game::Window::OnFinishAddCallback finish = OnFinishAddCallback;
-  if (_showCount != 0) {
-    const int coupons = _showCount;
+  if (coupons != 0) {
     gui::Root* root = gui::Root::Instance();
     const UI::Main::Vector3 centre{root->width() / 2, root->height() / 2, 0};
     Util::FlyManager::ShowFlyReward(
         [coupons, from, finish] {
-          UI::Game::Imports().AddCoupon(coupons);
+          Data::GameRewardMgr::AddReward(Constant::RewardType::RewardTypeCoupon, coupons);
           if (finish) finish(from);
         },
         Constant::RewardType::RewardTypeCoupon, _navBar, centre);

@@ -17,23 +17,9 @@ GameConfigValues ReadGameConfig() {
                        GameValueUtil::GetWithdrawValue());
     return v;
   }
-  v.FirstFormGrid = map.Get<float>(Key::FirstFormGrid);
-  v.SecondFormGrid = map.Get<float>(Key::SecondFormGrid);
-  v.CoinGridWeight = map.Get<float>(Key::CoinGridWeight);
-  v.DollarGridWeight = map.Get<float>(Key::DollarGridWeight);
-  v.TripleRewardWeight = map.Get<float>(Key::TripleRewardWeight);
-  v.TwoCardsWeight = map.Get<float>(Key::TwoCardsWeight);
-  v.FourCardsWeight = map.Get<float>(Key::FourCardsWeight);
-  v.DollarMaxSwitch = map.Get<float>(Key::DollarMaxSwitch);
-  v.CoinMaxSwitch = map.Get<int64_t>(Key::CoinMaxSwitch);
-  v.ExpectedDollarA = map.Get<float>(Key::ExpectedDollarA);
-  v.ExpectedCoinB = map.Get<float>(Key::ExpectedCoinB);
-  v.ExpectedCoinC = map.Get<int64_t>(Key::ExpectedCoinC);
-  v.InitialCoinH = map.Get<float>(Key::InitialCoinH);
-  v.InitialDollarH = map.Get<float>(Key::InitialDollarH);
-  v.AmazonMaxSwitch = map.Get<int32_t>(Key::AmazonMaxSwitch);
-  v.DollarOutLimit = map.Get<float>(Key::DollarOutLimit);
-  v.RandomDaubWeight = map.Get<float>(Key::RandomDaubWeight);
+#define BINGO_READ_VALUE(type, name) v.name = map.Get<type>(Key::name);
+  BINGO_GAME_CONFIG_COLUMNS(BINGO_READ_VALUE)
+#undef BINGO_READ_VALUE
   return v;
 }
 
@@ -47,7 +33,10 @@ std::vector<RewardTierRow> ToTierRows(const std::vector<const Row*>& rows) {
   out.reserve(rows.size());
   for (const Row* row : rows) {
     if (!row) continue;
-    out.push_back(RewardTierRow{row->Id, row->HaveValue, row->Type, row->UnitReward, row->Min, row->Max});
+    RewardTierRow& tier = out.emplace_back();
+#define BINGO_COPY_VALUE(type, name) tier.name = row->name;
+    BINGO_REWARD_CONFIG_COLUMNS(BINGO_COPY_VALUE)
+#undef BINGO_COPY_VALUE
   }
   return out;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/records/card_item_meta.h"
+#include "data/settings/config_columns.h"
+#include "data/settings/settings_table.h"
 
 namespace Data {
 class GameData;
@@ -16,33 +18,12 @@ namespace UI::Game {
 // The game configuration row of the withdraw version. A version without a
 // configuration (or a missing key) reads 0 for its values, with a log line.
 struct GameConfigValues {
-  float FirstFormGrid = 0;
-  float SecondFormGrid = 0;
-  float CoinGridWeight = 0;
-  float DollarGridWeight = 0;
-  float TripleRewardWeight = 0;
-  float TwoCardsWeight = 0;
-  float FourCardsWeight = 0;
-  float DollarMaxSwitch = 0;
-  int64_t CoinMaxSwitch = 0;
-  float ExpectedDollarA = 0;
-  float ExpectedCoinB = 0;
-  int64_t ExpectedCoinC = 0;
-  float InitialCoinH = 0;
-  float InitialDollarH = 0;
-  int32_t AmazonMaxSwitch = 0;
-  float DollarOutLimit = 0;
-  float RandomDaubWeight = 0;
+  BINGO_GAME_CONFIG_COLUMNS(BINGO_ROW_MEMBER)
 };
 
 // One row of a RewardConfig table.
 struct RewardTierRow {
-  int32_t Id = 0;
-  int64_t HaveValue = 0;
-  int32_t Type = 0;
-  int64_t UnitReward = 0;
-  int32_t Min = 0;
-  int32_t Max = 0;
+  BINGO_REWARD_CONFIG_COLUMNS(BINGO_ROW_MEMBER)
 };
 
 namespace RoundConfig {

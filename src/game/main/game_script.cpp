@@ -86,6 +86,9 @@ void GameScript::Start() {
     _homePage = home->handleAs<UI::Home::HomePage>();
     home->OnGameStart = [this](int cardCount) { OnGameStar(cardCount); };
     home->Init();
+    // The page and its bar were made with the scene, before the records
+    // were loaded: the bar's counters still read zero.
+    if (auto* bar = home->GetChildAs<HeaderNavBar>("n16")) bar->RefreshTitles();
   }
   if (auto* holder = view->GetChildAs<gui::Component>(kGameChild)) _gameHolder = holder->handleAs<gui::Component>();
 
@@ -119,6 +122,9 @@ void GameScript::InitTaskButton() {
     gui::MakeWindow<UI::Game::Window::TaskWindow>(bar.get())->WrapperShow();
     Sdk::SdkMgr::Instance().Statics512(Sdk::SdkConst::C_INDEX, "task");
   });
+  // A claimable task stored by an earlier run shows from the first frame,
+  // not from the first tick.
+  UpdateTaskButtonState();
 }
 
 void GameScript::InitRealRewardButton() {

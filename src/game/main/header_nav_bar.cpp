@@ -41,9 +41,7 @@ void HeaderNavBar::OnConstructed() {
   _settingBtn = GetChildAs<gui::Button>("setting_icon");
   _closeBtn = GetChildAs<gui::Button>("close_icon");
 
-  UpdateGoldTitle();
-  UpdateDollarTitle();
-  UpdateMobileTitle();
+  RefreshTitles();
 
   EventManager::AddListener(Event::OnGoldChanged, CallBackFunc(this, &HeaderNavBar::OnGoldChanged));
   EventManager::AddListener(Event::OnDollarChanged, CallBackFunc(this, &HeaderNavBar::OnDollarChanged));
@@ -97,6 +95,12 @@ void HeaderNavBar::SetGameMode(std::function<void()> onCloseClick) {
 
 void HeaderNavBar::ToggleCloseBtn(bool isVisible) {
   if (_closeBtn) _closeBtn->SetVisible(isVisible);
+}
+
+void HeaderNavBar::RefreshTitles() {
+  UpdateGoldTitle();
+  UpdateDollarTitle();
+  UpdateMobileTitle();
 }
 
 void HeaderNavBar::UpdateGoldTitle() {

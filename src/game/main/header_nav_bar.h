@@ -31,6 +31,9 @@ class HeaderNavBar : public gui::Component {
   // onCloseClick.
   void SetGameMode(std::function<void()> onCloseClick);
   void ToggleCloseBtn(bool isVisible);
+  // Sets the three counters from the records again: the home page's bar is
+  // made before the records are loaded.
+  void RefreshTitles();
 
  protected:
   void OnConstructed() override;

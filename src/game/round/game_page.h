@@ -28,6 +28,7 @@
 #include "game/logic/game_item.h"
 #include "game/logic/game_items_generator.h"
 #include "game/logic/item_data.h"
+#include "game/round/ball_max.h"
 #include "game/round/round_pause.h"
 #include "game/round/round_slot.h"
 #include "platform/engine/object.h"
@@ -55,7 +56,7 @@ using OnGameOverDialogClick = std::function<void(int type, int cardCount, bool i
 class GamePage : public gui::Component {
  public:
   static constexpr const char* kURL = "ui://game/game";
-  static constexpr int BallMax = 27;
+  static constexpr int BallMax = RoundBallMax;
   static constexpr int OneCardBallTimeInterval = 4;
   static constexpr int TwoCardBallTimeInterval = 5;
   static constexpr int FourCardBallTimeInterval = 6;

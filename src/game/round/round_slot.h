@@ -2,9 +2,9 @@
 // The slot machine as the round page drives it. The machine itself (its
 // reels, reward draw and claim flow) lives with the rewards, which build on
 // the game, so the page makes it through the game's import table
-// (CreateRoundSlot); until the rewards fill that in, a stand-in closes the
-// machine again after a short pause with "resume", so a round never waits
-// on a machine that is not there.
+// (CreateRoundSlot); where the rewards did not fill that in (a test world
+// without them), a stand-in closes the machine again after a short pause
+// with "resume", so a round never waits on a machine that is not there.
 #include <functional>
 #include <memory>
 

@@ -5,6 +5,8 @@
 #include "data/records/data_mgr.h"
 #include "data/records/payout.h"
 #include "data/records/reward_value.h"
+#include "data/records/task_data.h"
+#include "framework/save_together.h"
 #include "framework/utils/utils.h"
 #include "game/game_imports.h"
 #include "game/util/fly_manager.h"
@@ -20,31 +22,54 @@ namespace {
 
 constexpr const char* kRateReason = "task";
 
-// Without the overlay: the reward flies into the bar and is paid as it lands.
-void PayDirectly(const TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar) {
-  const bool dollars = meta.type == Constant::RewardType::RewardTypeCash;
-  if (!dollars && meta.type != Constant::RewardType::RewardTypeGold) {
-    engine::Log::Error("TaskRewardClaim: a task reward of type {} cannot be paid", static_cast<int>(meta.type));
+bool Payable(const TaskRewardMeta& meta) {
+  return meta.type == Constant::RewardType::RewardTypeGold || meta.type == Constant::RewardType::RewardTypeCash;
+}
+
+// Without the overlay: the paid reward flies into the bar, which counts it
+// as it lands.
+void ShowDirectly(const TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar) {
+  if (!Payable(meta)) {
     UI::Game::Imports().ShowRate(kRateReason);
     return;
   }
+  const bool dollars = meta.type == Constant::RewardType::RewardTypeCash;
   gui::Root* root = gui::Root::Instance();
   const UI::Main::Vector3 centre{root->width() / 2, root->height() / 2, 0};
   Util::FlyManager::ShowFlyReward(
       [meta, dollars] {
         if (dollars) {
           Util::SoundUtil::Dollar();
-          TaskRewardClaim::AddDollar(meta, 1);
         } else {
           Util::SoundUtil::Coin();
-          TaskRewardClaim::AddGold(meta, 1);
         }
+        Data::RewardData::Announce(meta.type);
         UI::Game::Imports().ShowRate(kRateReason);
       },
       meta.type, navBar, centre);
 }
 
 }  // namespace
+
+void TaskRewardClaim::Claim(Data::TaskData& tasks, const TaskRewardMeta& meta, bool canMul,
+                            UI::Main::HeaderNavBar* navBar) {
+  Data::RewardData* reward = Data::DataMgr::Instance().Reward;
+  if (!Payable(meta)) {
+    engine::Log::Error("TaskRewardClaim: a task reward of type {} cannot be paid", static_cast<int>(meta.type));
+    tasks.Save();
+  } else if (!reward) {
+    engine::Log::Error("TaskRewardClaim: no reward record, the task reward of {} is not paid", meta.value);
+    tasks.Save();
+  } else {
+    if (meta.type == Constant::RewardType::RewardTypeCash) {
+      reward->CreditDollar(Data::DollarPayout(meta.value, 1));
+    } else {
+      reward->CreditGold(Data::GoldPayout(meta.value, 1));
+    }
+    Tavel::SaveTogether(tasks, *reward);
+  }
+  Show(meta, canMul, navBar);
+}
 
 void TaskRewardClaim::Show(const TaskRewardMeta& meta, bool canMul, UI::Main::HeaderNavBar* navBar) {
   UI::Game::GameImports& imports = UI::Game::Imports();
@@ -69,12 +94,12 @@ void TaskRewardClaim::Show(const TaskRewardMeta& meta, bool canMul, UI::Main::He
       Util::VibrateUtil::VibrateLight();
       return;
     }
-    engine::Log::Error("TaskRewardClaim: the claim overlay could not be made; paying the task reward directly");
+    engine::Log::Error("TaskRewardClaim: the claim overlay could not be made; showing the task reward directly");
   }
-  // Paid here while no overlay is installed (and for rewards it does not
-  // take): the shown value, once.
-  Sdk::DebugUtils::Log("TaskRewardClaim: paying {} directly", meta.value);
-  PayDirectly(meta, navBar);
+  // Shown here while no overlay is installed (and for rewards it does not
+  // take).
+  Sdk::DebugUtils::Log("TaskRewardClaim: showing {} directly", meta.value);
+  ShowDirectly(meta, navBar);
 }
 
 void TaskRewardClaim::AddGold(const TaskRewardMeta& meta, int mul) {

@@ -69,10 +69,10 @@ void TaskStatusBtn::OnBtnClick() {
     case TaskData::CLAIM:
       Sdk::DebugUtils::Log("OnBtnClick:点击了={}=CLAIM->DONE", index);
       _controller->SetSelectedIndex(TaskData::DONE);
-      // Stored before the reward is shown: a claimed task never pays twice.
+      // Stored with its reward before the reward is shown: a claimed task
+      // never pays twice, and never goes unpaid.
       live->taskStatus = TaskData::DONE;
       _detail->taskStatus = TaskData::DONE;
-      tasks->Save();
       ShowRandomRewardsWindowIfNeed();
       Sdk::SdkMgr::Instance().Statics512(Sdk::SdkConst::DONE_DAILY_TASK, "t" + std::to_string(index + 1));
       break;
@@ -95,7 +95,9 @@ void TaskStatusBtn::ShowRandomRewardsWindowIfNeed() {
   TaskRewardMeta meta;
   meta.type = vis.rewardType;
   meta.value = static_cast<float>(reward);
-  TaskRewardClaim::Show(meta, vis.canMul, _navBar);
+  TaskData* tasks = Data::DataMgr::Instance().TaskData;
+  if (!tasks) return;
+  TaskRewardClaim::Claim(*tasks, meta, vis.canMul, _navBar);
 }
 
 void TaskStatusBtn::AddGold(const TaskRewardMeta& meta, int mul) { TaskRewardClaim::AddGold(meta, mul); }

@@ -29,6 +29,38 @@ std::string ZipErrorText(zip_error_t* err) {
   return s ? s : "unknown archive error";
 }
 
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+constexpr uint64_t kReadChunk = 1u << 20;
+// Deflate cannot do better than about 1032 to 1.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+constexpr uint64_t kDeflateSlack = 1024;
+
+// Whether the entry's declared size fits its compressed data, checked
+// before anything is allocated for it.
+bool PlausibleSize(const zip_stat_t& st, size_t archiveBytes, std::string* why) {
+  if (st.comp_size > archiveBytes) {
+    *why = "claims more compressed bytes than the archive holds";
+    return false;
+  }
+  if (st.comp_method == ZIP_CM_STORE) {
+    if (st.size == st.comp_size) return true;
+    *why = "is stored with a size that differs from its data";
+    return false;
+  }
+  if (st.comp_method != ZIP_CM_DEFLATE) {
+    *why = "uses compression method " + std::to_string(st.comp_method) + " (only stored and deflated are read)";
+    return false;
+  }
+  if (st.size <= st.comp_size * kMaxDeflateRatio + kDeflateSlack) return true;
+  *why = "claims " + std::to_string(st.size) + " bytes from " + std::to_string(st.comp_size) + " compressed bytes";
+  return false;
+}
+
 }  // namespace
 
 bool IsSafeEntryName(std::string_view name) {
@@ -40,7 +72,7 @@ bool IsSafeEntryName(std::string_view name) {
 }
 
 std::optional<std::vector<ArchiveEntry>> ReadArchive(std::span<const uint8_t> bytes, std::string* error,
-                                                     const ArchiveLimits& limits) {
+                                                     const ArchiveLimits& limits, const std::atomic<bool>* stop) {
   if (bytes.empty()) {
     SetError(error, "empty archive");
     return std::nullopt;
@@ -68,26 +100,39 @@ std::optional<std::vector<ArchiveEntry>> ReadArchive(std::span<const uint8_t> by
     return std::nullopt;
   }
   std::vector<ArchiveEntry> out;
-  std::set<std::string> names;
+  std::set<std::string> names;  // lower case: lookups ignore case
   uint64_t total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(za.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
-        !(st.valid & ZIP_STAT_SIZE) || !st.name) {
+    // The stored bytes of the name: decoding (from CP437 when the entry is
+    // not marked UTF-8) could turn a control byte into a printable one.
+    if (zip_stat_index(za.get(), index, ZIP_FL_ENC_RAW, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
+        !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE) || !(st.valid & ZIP_STAT_COMP_METHOD) ||
+        !st.name) {
       SetError(error, "unreadable archive entry");
       return std::nullopt;
     }
-    std::string name = st.name;
-    const bool folder = !name.empty() && name.back() == '/';
-    std::string checked = folder ? name.substr(0, name.size() - 1) : name;
-    if (!IsSafeEntryName(checked)) {
-      SetError(error, "unsafe entry name \"" + name + "\"");
+    const std::string raw = st.name;
+    const char* decoded = zip_get_name(za.get(), index, ZIP_FL_ENC_GUESS);
+    std::string name = decoded ? decoded : "";
+    const bool folder = !raw.empty() && raw.back() == '/';
+    auto withoutSlash = [folder](const std::string& s) {
+      return folder && !s.empty() && s.back() == '/' ? s.substr(0, s.size() - 1) : s;
+    };
+    if (!IsSafeEntryName(withoutSlash(raw)) || !IsSafeEntryName(withoutSlash(name))) {
+      SetError(error, "unsafe entry name \"" + raw + "\"");
       return std::nullopt;
     }
     if (folder) continue;
-    if (!names.insert(name).second) {
+    if (!names.insert(Lower(name)).second) {
       SetError(error, "duplicate entry \"" + name + "\"");
+      return std::nullopt;
+    }
+    std::string why;
+    if (!PlausibleSize(st, bytes.size(), &why)) {
+      SetError(error, "entry \"" + name + "\" " + why);
       return std::nullopt;
     }
     if (st.size > limits.maxTotalBytes - total) {
@@ -95,24 +140,40 @@ std::optional<std::vector<ArchiveEntry>> ReadArchive(std::span<const uint8_t> by
       return std::nullopt;
     }
     total += st.size;
-    std::unique_ptr<zip_file_t, FileCloser> f(zip_fopen_index(za.get(), static_cast<zip_uint64_t>(i), 0));
+    std::unique_ptr<zip_file_t, FileCloser> f(zip_fopen_index(za.get(), index, 0));
     if (!f) {
       SetError(error, "cannot open entry \"" + name + "\": " + std::string(zip_strerror(za.get())));
       return std::nullopt;
     }
-    ArchiveEntry entry{name, std::vector<uint8_t>(static_cast<size_t>(st.size))};
+    ArchiveEntry entry{name, {}};
+    entry.data.reserve(static_cast<size_t>(st.size));
     uint64_t got = 0;
+    zip_int64_t n = 0;
     while (got < st.size) {
-      zip_int64_t n = zip_fread(f.get(), entry.data.data() + got, st.size - got);
+      if (stop && stop->load(std::memory_order_relaxed)) {
+        SetError(error, "stopped");
+        return std::nullopt;
+      }
+      const uint64_t want = std::min<uint64_t>(kReadChunk, st.size - got);
+      entry.data.resize(static_cast<size_t>(got + want));
+      n = zip_fread(f.get(), entry.data.data() + got, want);
       if (n <= 0) break;
       got += static_cast<uint64_t>(n);
+      entry.data.resize(static_cast<size_t>(got));
     }
     // One more read must find the end: an entry longer than it claims, or a
     // failed checksum (reported at the end), is refused.
     uint8_t extra = 0;
-    const zip_int64_t tail = got == st.size ? zip_fread(f.get(), &extra, 1) : -1;
+    const zip_int64_t tail = got == st.size ? zip_fread(f.get(), &extra, 1) : 0;
     if (got != st.size || tail != 0) {
-      SetError(error, "corrupt entry \"" + name + "\": " + std::string(zip_file_strerror(f.get())));
+      std::string what;
+      if (n < 0 || tail < 0)
+        what = zip_file_strerror(f.get());
+      else if (got != st.size)
+        what = "it ends after " + std::to_string(got) + " of its " + std::to_string(st.size) + " bytes";
+      else
+        what = "it holds more than its " + std::to_string(st.size) + " bytes";
+      SetError(error, "corrupt entry \"" + name + "\": " + what);
       return std::nullopt;
     }
     out.push_back(std::move(entry));
@@ -122,8 +183,9 @@ std::optional<std::vector<ArchiveEntry>> ReadArchive(std::span<const uint8_t> by
 
 bool WriteArchive(const std::filesystem::path& file, std::vector<ArchiveEntry> entries, std::string* error) {
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  std::set<std::string> names;  // what the reader would take for one name
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (!IsSafeEntryName(entries[i].name) || (i > 0 && entries[i].name == entries[i - 1].name)) {
+    if (!IsSafeEntryName(entries[i].name) || !names.insert(Lower(entries[i].name)).second) {
       SetError(error, "bad entry name \"" + entries[i].name + "\"");
       return false;
     }

@@ -1,9 +1,14 @@
 #pragma once
 // Zip archives held in memory: reading every entry of one, checked, and
 // writing one. An archive is outside input: a name that is absolute,
-// climbs out ("..") or is otherwise unsafe, a duplicate name, a corrupt or
-// truncated archive, a failed checksum or an archive past the limits is
-// refused whole with an error text, never half read.
+// climbs out ("..") or is otherwise unsafe (checked on the name's stored
+// bytes), a name that differs from another only in case, an entry stored
+// other than plain or deflated, an entry claiming more bytes than its
+// compressed data can hold, a corrupt or truncated archive, a failed
+// checksum or an archive past the limits is refused whole with an error
+// text, never half read. Nothing is allocated for an entry before its
+// declared size has passed these checks.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,9 +34,11 @@ struct ArchiveLimits {
 bool IsSafeEntryName(std::string_view name);
 
 // Every file entry in archive order (folder entries are skipped); nullopt
-// with *error set when the archive is refused.
+// with *error set when the archive is refused. Safe on any thread; when
+// `stop` turns true meanwhile the read ends early, refused ("stopped").
 std::optional<std::vector<ArchiveEntry>> ReadArchive(std::span<const uint8_t> bytes, std::string* error,
-                                                     const ArchiveLimits& limits = {});
+                                                     const ArchiveLimits& limits = {},
+                                                     const std::atomic<bool>* stop = nullptr);
 
 // Writes the entries, sorted by name and with a fixed time stamp, so the
 // same content always gives the same bytes (and the same hash).

@@ -30,8 +30,8 @@ AssetBundle::AssetBundle(std::string name, std::vector<ArchiveEntry> entries)
     : name_(std::move(name)), entries_(std::move(entries)) {}
 
 std::unique_ptr<AssetBundle> AssetBundle::FromBytes(std::string name, std::span<const uint8_t> bytes,
-                                                    std::string* error) {
-  auto entries = ReadArchive(bytes, error);
+                                                    std::string* error, const std::atomic<bool>* stop) {
+  auto entries = ReadArchive(bytes, error, {}, stop);
   if (!entries) return nullptr;
   return std::unique_ptr<AssetBundle>(new AssetBundle(std::move(name), std::move(*entries)));
 }

@@ -2,6 +2,7 @@
 // One opened bundle: a checked zip archive of named assets. Assets are
 // looked up by entry path or by file name, either without regard to case,
 // and made on first load (then kept until Unload).
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,9 +23,11 @@ std::optional<std::vector<uint8_t>> ReadBundleFile(const std::filesystem::path& 
 
 class AssetBundle {
  public:
-  // Nullptr with *error set when the archive is refused.
+  // Nullptr with *error set when the archive is refused. May run on any
+  // thread (`stop` as for ReadArchive); the bundle is then handed to the
+  // main thread whole.
   static std::unique_ptr<AssetBundle> FromBytes(std::string name, std::span<const uint8_t> bytes,
-                                                std::string* error);
+                                                std::string* error, const std::atomic<bool>* stop = nullptr);
   static std::unique_ptr<AssetBundle> FromFile(std::string name, const std::filesystem::path& file,
                                                std::string* error);
 

@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iterator>
 #include <set>
+#include <unordered_map>
 
 #include "platform/bundles/path_steps.h"
 #include "platform/bundles/sha256.h"
@@ -95,6 +97,9 @@ bool Manifest::Add(const std::string& name, const std::string& sha256, std::vect
   for (const std::string& dep : dependencies)
     if (!IsSafeBundleName(dep) || dep == name) return false;
   bundles_[name] = Entry{sha256, std::move(dependencies)};
+  indexed_ = false;
+  edges_.clear();
+  walks_.clear();
   return true;
 }
 
@@ -110,20 +115,61 @@ std::vector<std::string> Manifest::GetDirectDependencies(const std::string& name
 }
 
 std::vector<std::string> Manifest::GetAllDependencies(const std::string& name) const {
+  if (auto it = walks_.find(name); it != walks_.end()) return it->second;
+  std::vector<std::string> out = Walk(name);
+  walks_.emplace(name, out);
+  return out;
+}
+
+void Manifest::Index() const {
+  if (indexed_) return;
+  std::unordered_map<std::string_view, int> number;
+  number.reserve(bundles_.size());
+  for (const auto& [name, entry] : bundles_) number.emplace(name, static_cast<int>(number.size()));
+  edges_.clear();
+  edges_.reserve(bundles_.size());
+  for (const auto& [name, entry] : bundles_) {
+    std::vector<int>& e = edges_.emplace_back();
+    e.reserve(entry.dependencies.size());
+    for (const std::string& dep : entry.dependencies) {
+      auto it = number.find(dep);
+      e.push_back(it == number.end() ? -1 : it->second);
+    }
+  }
+  indexed_ = true;
+}
+
+std::vector<std::string> Manifest::Walk(const std::string& name) const {
   std::vector<std::string> out;
-  std::set<std::string> seen{name};
+  auto self = bundles_.find(name);
+  if (self == bundles_.end()) return out;
+  Index();
+  std::vector<const std::string*> names;
+  names.reserve(bundles_.size());
+  for (const auto& [n, entry] : bundles_) names.push_back(&n);
+  std::vector<char> seen(bundles_.size(), 0);
+  std::set<std::string> unlisted;  // only manifests made with Add have them
+  const int start = static_cast<int>(std::distance(bundles_.begin(), self));
+  seen[static_cast<size_t>(start)] = 1;
   // Depth first without recursion: a long chain cannot exhaust the stack.
-  std::vector<std::pair<std::string, size_t>> stack{{name, 0}};
+  std::vector<std::pair<int, size_t>> stack{{start, 0}};
   while (!stack.empty()) {
     auto& [current, next] = stack.back();
-    auto it = bundles_.find(current);
-    if (it == bundles_.end() || next >= it->second.dependencies.size()) {
+    const std::vector<int>& deps = edges_[static_cast<size_t>(current)];
+    if (next >= deps.size()) {
       stack.pop_back();
       continue;
     }
-    const std::string dep = it->second.dependencies[next++];
-    if (!seen.insert(dep).second) continue;
-    out.push_back(dep);
+    const size_t at = next++;
+    const int dep = deps[at];
+    if (dep < 0) {
+      const std::string& text = bundles_.at(*names[static_cast<size_t>(current)]).dependencies[at];
+      if (text != name && unlisted.insert(text).second) out.push_back(text);
+      continue;
+    }
+    if (seen[static_cast<size_t>(dep)]) continue;
+    seen[static_cast<size_t>(dep)] = 1;
+    out.push_back(*names[static_cast<size_t>(dep)]);
     stack.emplace_back(dep, 0);
   }
   return out;

@@ -29,7 +29,8 @@ class Manifest {
   std::vector<std::string> GetAllAssetBundles() const;
   std::vector<std::string> GetDirectDependencies(const std::string& name) const;
   // Direct and indirect dependencies, each once, depth first in listed
-  // order, the bundle itself never (a cycle ends where it closes).
+  // order, the bundle itself never (a cycle ends where it closes). Each
+  // bundle's walk is done once and kept (main thread only).
   std::vector<std::string> GetAllDependencies(const std::string& name) const;
   // "" for a bundle that is not listed.
   std::string GetAssetBundleHash(const std::string& name) const;
@@ -39,7 +40,15 @@ class Manifest {
     std::string hash;
     std::vector<std::string> dependencies;
   };
+  void Index() const;
+  std::vector<std::string> Walk(const std::string& name) const;
+
   std::map<std::string, Entry> bundles_;
+  // Made on the first walk, dropped by Add: the bundles by number in name
+  // order, each dependency as a number (-1: a name not listed).
+  mutable std::vector<std::vector<int>> edges_;
+  mutable bool indexed_ = false;
+  mutable std::map<std::string, std::vector<std::string>> walks_;
 };
 
 }  // namespace bundles

@@ -4,6 +4,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/javabridge/jni_internal.h"
+#include "platform/javabridge/known_classes.h"
 
 namespace javabridge {
 
@@ -37,18 +38,19 @@ std::string Signature(const Args& args, Result result, const std::string& result
 // local frame is still open.
 std::optional<Value> Run(JNIEnv* env, jobject target, jclass cls, bool isStatic,
                          std::string_view method, Result result, const Args& args,
-                         const std::string& resultType, const std::string& what) {
+                         const std::string& resultType, const std::string& what,
+                         std::string* failure) {
   std::string sig = Signature(args, result, resultType);
   std::string name(method);
   jmethodID id = isStatic ? env->GetStaticMethodID(cls, name.c_str(), sig.c_str())
                           : env->GetMethodID(cls, name.c_str(), sig.c_str());
-  if (TakeException(env, fmt::format("{} {}", what, sig)) || !id) return std::nullopt;
+  if (TakeException(env, fmt::format("{} {}", what, sig), failure) || !id) return std::nullopt;
 
   std::vector<jvalue> values;
   values.reserve(args.size());
   for (const auto& a : args) {
     values.push_back(detail::ToJValue(env, a));
-    if (TakeException(env, what)) return std::nullopt;
+    if (TakeException(env, what, failure)) return std::nullopt;
   }
   const jvalue* v = values.data();
   Value out;
@@ -85,7 +87,7 @@ std::optional<Value> Run(JNIEnv* env, jobject target, jclass cls, bool isStatic,
       break;
     }
   }
-  if (TakeException(env, what)) return std::nullopt;
+  if (TakeException(env, what, failure)) return std::nullopt;
   return out;
 }
 
@@ -98,19 +100,20 @@ std::optional<T> As(std::optional<Value> v) {
 }  // namespace
 
 std::optional<Value> Invoke(const Object& target, std::string_view method, Result result,
-                            const Args& args, const std::string& resultType) {
+                            const Args& args, const std::string& resultType, std::string* failure) {
   std::string what = fmt::format("calling {}.{}", target.TypeName(), method);
-  JNIEnv* env = detail::CurrentEnv(what);
+  JNIEnv* env = detail::CurrentEnv(what, failure);
   if (!env) return std::nullopt;
   auto* obj = static_cast<jobject>(target.Raw());
   if (!obj) {
-    engine::Log::Error("javabridge: {} failed: the object is null", what);
+    if (failure) *failure = what + " failed: the object is null";
+    else engine::Log::Error("javabridge: {} failed: the object is null", what);
     return std::nullopt;
   }
   detail::LocalFrame frame(env, static_cast<jint>(args.size() + 8));
   if (!frame.ok()) return std::nullopt;
   jclass cls = env->GetObjectClass(obj);
-  return Run(env, obj, cls, false, method, result, args, resultType, what);
+  return Run(env, obj, cls, false, method, result, args, resultType, what, failure);
 }
 
 std::optional<Value> InvokeStatic(const std::string& className, std::string_view method,
@@ -122,7 +125,7 @@ std::optional<Value> InvokeStatic(const std::string& className, std::string_view
   if (!frame.ok()) return std::nullopt;
   jclass cls = detail::FindClass(env, className);
   if (!cls) return std::nullopt;
-  return Run(env, nullptr, cls, true, method, result, args, resultType, what);
+  return Run(env, nullptr, cls, true, method, result, args, resultType, what, nullptr);
 }
 
 bool CallVoid(const Object& target, std::string_view method, const Args& args) {
@@ -171,9 +174,47 @@ std::optional<Object> GetStaticObject(const std::string& className, const std::s
   if (!frame.ok()) return std::nullopt;
   jclass cls = detail::FindClass(env, className);
   if (!cls) return std::nullopt;
-  jfieldID id = env->GetStaticFieldID(cls, field.c_str(), ClassDescriptor(typeName).c_str());
+  const detail::KnownClasses& k = detail::Known();
+  jstring name = detail::NewJavaString(env, field);
+  if (!name) return std::nullopt;
+  // By name, as JNI would look, but whatever the declared type: the class,
+  // then its superclasses.
+  jobject reflected = nullptr;
+  jclass holder = cls;
+  while (holder) {
+    reflected = env->CallObjectMethod(holder, k.getDeclaredField, name);
+    if (!env->ExceptionCheck()) break;
+    env->ExceptionClear();  // NoSuchFieldException: try the superclass
+    reflected = nullptr;
+    holder = env->GetSuperclass(holder);
+  }
+  if (!reflected) {
+    engine::Log::Error("javabridge: {} failed: no such field", what);
+    return std::nullopt;
+  }
+  constexpr jint kStatic = 0x0008;  // java.lang.reflect.Modifier.STATIC
+  jint modifiers = env->CallIntMethod(reflected, k.fieldModifiers);
+  if (TakeException(env, what)) return std::nullopt;
+  jobject type = env->CallObjectMethod(reflected, k.fieldType);
+  if (TakeException(env, what) || !type) return std::nullopt;
+  jboolean primitive = env->CallBooleanMethod(type, k.isPrimitive);
+  if (TakeException(env, what)) return std::nullopt;
+  if (!(modifiers & kStatic) || primitive) {
+    engine::Log::Error("javabridge: {} failed: not a static field holding an object", what);
+    return std::nullopt;
+  }
+  // The field's JNI signature from its declared type: GetStaticFieldID
+  // also makes sure the class is initialised, on every runtime.
+  auto declaredName = static_cast<jstring>(env->CallObjectMethod(type, k.className));
+  if (TakeException(env, what) || !declaredName) return std::nullopt;
+  std::string declared = detail::ToUtf8(env, declaredName);
+  if (declared.empty()) return std::nullopt;
+  for (char& c : declared)
+    if (c == '.') c = '/';
+  if (declared.front() != '[') declared = "L" + declared + ";";
+  jfieldID id = env->GetStaticFieldID(holder, field.c_str(), declared.c_str());
   if (TakeException(env, what) || !id) return std::nullopt;
-  jobject value = env->GetStaticObjectField(cls, id);
+  jobject value = env->GetStaticObjectField(holder, id);
   if (TakeException(env, what)) return std::nullopt;
   return detail::Wrap(env, value, typeName);
 }
@@ -192,7 +233,10 @@ std::optional<Object> NewObject(const std::string& className, const Args& args) 
   jmethodID id = env->GetMethodID(cls, "<init>", sig.c_str());
   if (TakeException(env, fmt::format("{} {}", what, sig)) || !id) return std::nullopt;
   std::vector<jvalue> values;
-  for (const auto& a : args) values.push_back(detail::ToJValue(env, a));
+  for (const auto& a : args) {
+    values.push_back(detail::ToJValue(env, a));
+    if (TakeException(env, what)) return std::nullopt;
+  }
   jobject o = env->NewObjectA(cls, id, values.data());
   if (TakeException(env, what) || !o) return std::nullopt;
   return detail::Wrap(env, o, className);

@@ -1,19 +1,18 @@
 #include "platform/javabridge/jni_internal.h"
 
+#include <optional>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/engine/log.h"
+#include "platform/javabridge/jvm.h"
+#include "platform/javabridge/known_classes.h"
 #include "platform/javabridge/utf.h"
 
 namespace javabridge::detail {
 
 namespace {
-
-std::string Slashed(std::string name) {
-  for (char& c : name)
-    if (c == '.') c = '/';
-  return name;
-}
 
 // The text of a throwable (its toString), without letting a second
 // exception escape.
@@ -21,7 +20,9 @@ std::string Describe(JNIEnv* env, jthrowable error) {
   jclass cls = env->GetObjectClass(error);
   jmethodID toString = env->GetMethodID(cls, "toString", "()Ljava/lang/String;");
   std::string text = "(no description)";
-  if (toString) {
+  if (env->ExceptionCheck()) {
+    env->ExceptionClear();
+  } else if (toString) {
     auto str = static_cast<jstring>(env->CallObjectMethod(error, toString));
     if (env->ExceptionCheck()) {
       env->ExceptionClear();
@@ -29,46 +30,50 @@ std::string Describe(JNIEnv* env, jthrowable error) {
       text = ToUtf8(env, str);
     }
     if (str) env->DeleteLocalRef(str);
-  } else {
-    env->ExceptionClear();
   }
   env->DeleteLocalRef(cls);
   return text;
 }
 
+// A number's value through its accessor; nullopt (logged) when it threw.
 template <typename T>
-T UnboxNumber(JNIEnv* env, jobject object, const char* cls, const char* method, const char* sig,
-              T (JNIEnv::*call)(jobject, jmethodID, ...)) {
-  jclass c = env->FindClass(cls);
-  jmethodID m = env->GetMethodID(c, method, sig);
-  T v = (env->*call)(object, m);
-  env->DeleteLocalRef(c);
+std::optional<T> Read(JNIEnv* env, jobject object, jmethodID method, T (JNIEnv::*call)(jobject, jmethodID, ...)) {
+  T v = (env->*call)(object, method);
+  if (TakeException(env, "reading a boxed value")) return std::nullopt;
   return v;
+}
+
+template <typename T, typename R>
+Value AsValue(std::optional<T> v) {
+  if (!v) return std::monostate{};
+  return static_cast<R>(*v);
 }
 
 }  // namespace
 
-JNIEnv* CurrentEnv(std::string_view what) {
+JNIEnv* CurrentEnv(std::string_view what, std::string* failure) {
+  auto fail = [&](std::string_view why) -> JNIEnv* {
+    if (failure) *failure = fmt::format("{} failed: {}", what, why);
+    else engine::Log::Error("javabridge: {}: {}", what, why);
+    return nullptr;
+  };
   JavaVM* vm = Vm();
-  if (!vm) {
-    engine::Log::Error("javabridge: {}: no Java VM", what);
-    return nullptr;
-  }
+  if (!vm) return fail("no Java VM");
   JNIEnv* env = nullptr;
-  if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_10) != JNI_OK) {
-    engine::Log::Error("javabridge: {}: this thread is not attached to the Java VM", what);
-    return nullptr;
+  if (vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) != JNI_OK) {
+    return fail("this thread is not attached to the Java VM");
   }
   return env;
 }
 
-bool TakeException(JNIEnv* env, std::string_view what) {
+bool TakeException(JNIEnv* env, std::string_view what, std::string* failure) {
   if (!env->ExceptionCheck()) return false;
   jthrowable error = env->ExceptionOccurred();
   env->ExceptionClear();
   std::string text = error ? Describe(env, error) : "(unknown)";
   if (error) env->DeleteLocalRef(error);
-  engine::Log::Error("javabridge: {} failed: {}", what, text);
+  if (failure) *failure = fmt::format("{} failed: {}", what, text);
+  else engine::Log::Error("javabridge: {} failed: {}", what, text);
   return true;
 }
 
@@ -79,12 +84,6 @@ LocalFrame::LocalFrame(JNIEnv* env, jint capacity)
 
 LocalFrame::~LocalFrame() {
   if (ok_) env_->PopLocalFrame(nullptr);
-}
-
-jclass FindClass(JNIEnv* env, const std::string& dottedName) {
-  jclass cls = env->FindClass(Slashed(dottedName).c_str());
-  if (TakeException(env, "finding the class " + dottedName)) return nullptr;
-  return cls;
 }
 
 jstring NewJavaString(JNIEnv* env, std::string_view utf8) {
@@ -112,35 +111,26 @@ Object Wrap(JNIEnv* env, jobject object, std::string typeName) {
   if (!global) return Object();
   auto ref = std::shared_ptr<Object::Ref>(reinterpret_cast<Object::Ref*>(global), [](Object::Ref* r) {
     auto* g = reinterpret_cast<jobject>(r);
-    JNIEnv* e = nullptr;
-    JavaVM* vm = Vm();
-    if (vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_10) == JNI_OK) {
-      e->DeleteGlobalRef(g);
-      return;
-    }
-    // The last copy went on a thread Java does not know: attach briefly.
-    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) == JNI_OK) {
-      e->DeleteGlobalRef(g);
-      vm->DetachCurrentThread();
-    }
+    // The last copy may go on a thread Java does not know: it is attached
+    // for the moment it takes.
+    AttachedThread attached("javabridge-release");
+    if (JNIEnv* e = attached.ok() ? CurrentEnv("releasing a Java object") : nullptr) e->DeleteGlobalRef(g);
   });
   return Object(std::move(ref), std::move(typeName));
 }
 
 jobject Box(JNIEnv* env, const Value& value) {
-  auto box = [&](const char* cls, const char* sig, auto v) -> jobject {
-    jclass c = env->FindClass(cls);
-    jmethodID valueOf = env->GetStaticMethodID(c, "valueOf", sig);
-    jobject o = env->CallStaticObjectMethod(c, valueOf, v);
-    env->DeleteLocalRef(c);
+  const KnownClasses& k = Known();
+  auto box = [&](jclass cls, jmethodID valueOf, auto v) -> jobject {
+    jobject o = env->CallStaticObjectMethod(cls, valueOf, v);
     if (TakeException(env, "boxing a value")) return nullptr;
     return o;
   };
   switch (value.index()) {
-    case 1: return box("java/lang/Boolean", "(Z)Ljava/lang/Boolean;", static_cast<jboolean>(std::get<bool>(value)));
-    case 2: return box("java/lang/Integer", "(I)Ljava/lang/Integer;", static_cast<jint>(std::get<int32_t>(value)));
-    case 3: return box("java/lang/Long", "(J)Ljava/lang/Long;", static_cast<jlong>(std::get<int64_t>(value)));
-    case 4: return box("java/lang/Double", "(D)Ljava/lang/Double;", std::get<double>(value));
+    case 1: return box(k.boolean, k.booleanValueOf, static_cast<jboolean>(std::get<bool>(value)));
+    case 2: return box(k.integer, k.integerValueOf, static_cast<jint>(std::get<int32_t>(value)));
+    case 3: return box(k.longClass, k.longValueOf, static_cast<jlong>(std::get<int64_t>(value)));
+    case 4: return box(k.doubleClass, k.doubleValueOf, std::get<double>(value));
     case 5: return NewJavaString(env, std::get<std::string>(value));
     case 6: {
       auto* raw = static_cast<jobject>(std::get<Object>(value).Raw());
@@ -152,28 +142,24 @@ jobject Box(JNIEnv* env, const Value& value) {
 
 Value Unbox(JNIEnv* env, jobject object) {
   if (!object) return std::monostate{};
-  struct Kind {
-    const char* cls;
-    int index;
-  };
-  static const Kind kinds[] = {{"java/lang/String", 0},  {"java/lang/Boolean", 1}, {"java/lang/Integer", 2},
-                               {"java/lang/Long", 3},    {"java/lang/Double", 4},  {"java/lang/Short", 5},
-                               {"java/lang/Byte", 6},    {"java/lang/Float", 7}};
-  for (const auto& k : kinds) {
-    jclass c = env->FindClass(k.cls);
-    bool is = c && env->IsInstanceOf(object, c);
-    if (c) env->DeleteLocalRef(c);
-    if (!is) continue;
-    switch (k.index) {
-      case 0: return ToUtf8(env, static_cast<jstring>(object));
-      case 1: return UnboxNumber<jboolean>(env, object, k.cls, "booleanValue", "()Z", &JNIEnv::CallBooleanMethod) != JNI_FALSE;
-      case 2: return static_cast<int32_t>(UnboxNumber<jint>(env, object, k.cls, "intValue", "()I", &JNIEnv::CallIntMethod));
-      case 3: return static_cast<int64_t>(UnboxNumber<jlong>(env, object, k.cls, "longValue", "()J", &JNIEnv::CallLongMethod));
-      case 4: return UnboxNumber<jdouble>(env, object, k.cls, "doubleValue", "()D", &JNIEnv::CallDoubleMethod);
-      case 5:
-      case 6: return static_cast<int32_t>(UnboxNumber<jint>(env, object, "java/lang/Number", "intValue", "()I", &JNIEnv::CallIntMethod));
-      case 7: return UnboxNumber<jdouble>(env, object, "java/lang/Number", "doubleValue", "()D", &JNIEnv::CallDoubleMethod);
-    }
+  const KnownClasses& k = Known();
+  if (env->IsInstanceOf(object, k.string)) return ToUtf8(env, static_cast<jstring>(object));
+  if (env->IsInstanceOf(object, k.boolean)) {
+    auto v = Read<jboolean>(env, object, k.booleanValue, &JNIEnv::CallBooleanMethod);
+    if (!v) return std::monostate{};
+    return *v != JNI_FALSE;
+  }
+  if (env->IsInstanceOf(object, k.integer)) {
+    return AsValue<jint, int32_t>(Read<jint>(env, object, k.intValue, &JNIEnv::CallIntMethod));
+  }
+  if (env->IsInstanceOf(object, k.longClass)) {
+    return AsValue<jlong, int64_t>(Read<jlong>(env, object, k.longValue, &JNIEnv::CallLongMethod));
+  }
+  if (env->IsInstanceOf(object, k.doubleClass) || env->IsInstanceOf(object, k.floatClass)) {
+    return AsValue<jdouble, double>(Read<jdouble>(env, object, k.doubleValue, &JNIEnv::CallDoubleMethod));
+  }
+  if (env->IsInstanceOf(object, k.shortClass) || env->IsInstanceOf(object, k.byteClass)) {
+    return AsValue<jint, int32_t>(Read<jint>(env, object, k.intValue, &JNIEnv::CallIntMethod));
   }
   return Wrap(env, object, "java.lang.Object");
 }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/javabridge/jni_internal.h"
+#include "platform/javabridge/known_classes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The Java VM is never destroyed (a process can make one only), so what it
@@ -23,6 +24,7 @@ struct VmState {
   std::atomic<JavaVM*> vm{nullptr};
   std::string classPath;
   std::string failure;  // why the one start failed
+  std::vector<std::string> appClasses;
 };
 
 VmState& State() {
@@ -30,7 +32,23 @@ VmState& State() {
   return *state;
 }
 
+// On the thread that starts or adopts the VM, before it is published: the
+// lookups only this thread can make on a phone.
+void HandOver(JNIEnv* env, const std::vector<std::string>& appClasses) {
+  detail::LookUpKnownClasses(env, appClasses);
+  detail::SetUpNativeHandler(env);
+}
+
 }  // namespace
+
+void Jvm::DeclareAppClasses(const std::vector<std::string>& dottedNames) {
+  auto& s = State();
+  std::lock_guard lock(s.mu);
+  if (s.vm.load()) {
+    engine::Log::Warning("javabridge: app classes declared after the VM was handed over");
+  }
+  s.appClasses.insert(s.appClasses.end(), dottedNames.begin(), dottedNames.end());
+}
 
 bool Jvm::Start(const std::string& classPath, std::string* error,
                 const std::vector<std::string>& extraOptions) {
@@ -61,7 +79,7 @@ bool Jvm::Start(const std::string& classPath, std::string* error,
     options[i].extraInfo = nullptr;
   }
   JavaVMInitArgs args{};
-  args.version = JNI_VERSION_10;
+  args.version = detail::kJniVersion;
   args.nOptions = static_cast<jint>(options.size());
   args.options = options.data();
   args.ignoreUnrecognized = JNI_FALSE;
@@ -75,16 +93,43 @@ bool Jvm::Start(const std::string& classPath, std::string* error,
     engine::Log::Error("javabridge: {}", s.failure);
     return fail(s.failure);
   }
+  HandOver(env, s.appClasses);
   s.classPath = classPath;
   s.vm.store(vm);
   engine::Log::Info("javabridge: Java VM started, class path '{}'", classPath);
   return true;
 }
 
-void Jvm::Adopt(void* javaVm) {
+bool Jvm::Adopt(void* javaVm) {
+  auto* vm = static_cast<JavaVM*>(javaVm);
+  if (!vm) {
+    engine::Log::Error("javabridge: no Java VM to adopt");
+    return false;
+  }
   auto& s = State();
   std::lock_guard lock(s.mu);
-  if (!s.vm.load()) s.vm.store(static_cast<JavaVM*>(javaVm));
+  if (JavaVM* current = s.vm.load()) {
+    if (current == vm) return true;
+    engine::Log::Error("javabridge: another Java VM is in use already; this one is not adopted");
+    return false;
+  }
+  JNIEnv* env = nullptr;
+  bool attachedHere = false;
+  if (vm->GetEnv(reinterpret_cast<void**>(&env), detail::kJniVersion) != JNI_OK) {
+    JavaVMAttachArgs args{detail::kJniVersion, const_cast<char*>("javabridge-adopt"), nullptr};
+    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+      engine::Log::Error("javabridge: cannot attach to the Java VM to adopt it");
+      return false;
+    }
+    attachedHere = true;
+    // A thread Java does not know finds only the system's classes.
+    engine::Log::Warning("javabridge: the Java VM was handed over off Java's thread; app classes may be missing");
+  }
+  HandOver(env, s.appClasses);
+  if (attachedHere) vm->DetachCurrentThread();
+  s.vm.store(vm);
+  engine::Log::Info("javabridge: Java VM adopted");
+  return true;
 }
 
 bool Jvm::Running() { return State().vm.load() != nullptr; }
@@ -99,12 +144,12 @@ AttachedThread::AttachedThread(const char* name) {
   JavaVM* vm = detail::Vm();
   if (!vm) return;
   JNIEnv* env = nullptr;
-  jint rc = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_10);
+  jint rc = vm->GetEnv(reinterpret_cast<void**>(&env), detail::kJniVersion);
   if (rc == JNI_OK) {
     ok_ = true;
     return;
   }
-  JavaVMAttachArgs args{JNI_VERSION_10, const_cast<char*>(name), nullptr};
+  JavaVMAttachArgs args{detail::kJniVersion, const_cast<char*>(name), nullptr};
   if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args) == JNI_OK) {
     ok_ = attachedHere_ = true;
   } else {
@@ -123,3 +168,10 @@ JavaVM* Vm() { return State().vm.load(); }
 }  // namespace detail
 
 }  // namespace javabridge
+
+// Java calls this when it loads the game's native library (a phone's
+// System.loadLibrary): the VM is handed over on Java's own thread.
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+  javabridge::Jvm::Adopt(vm);
+  return javabridge::detail::kJniVersion;
+}

@@ -1,7 +1,12 @@
 #pragma once
 // The one Java VM of the process. On the desktop the bridge starts an
-// embedded VM (Start); in an app that Java loaded, the VM is handed in
-// (Adopt). A process can make one VM only, so the first Start decides.
+// embedded VM (Start); in an app that Java loaded, the VM is handed in:
+// the bridge's JNI_OnLoad (jvm.cpp) calls Adopt when Java loads the native
+// library. A process can make one VM only, so the first Start decides.
+//
+// The thread that starts or adopts the VM looks up the classes the bridge
+// and the app need (DeclareAppClasses): on a phone, threads the game
+// attaches later find only the system's classes.
 //
 // Threads: the thread that started the VM is attached for good; a Java
 // thread that calls native code brings its own JNIEnv; any other native
@@ -20,10 +25,19 @@ class Jvm {
   // failed start, it answers false with the reason.
   static bool Start(const std::string& classPath, std::string* error,
                     const std::vector<std::string>& extraOptions = {});
-  // Uses a VM made elsewhere (a JavaVM*).
-  static void Adopt(void* javaVm);
+  // Uses a VM made elsewhere (a JavaVM*), on a thread attached to it (the
+  // one in JNI_OnLoad). False (logged) for null, or when another VM is in
+  // use already; the same VM again is fine.
+  static bool Adopt(void* javaVm);
   static bool Running();
   static std::string ClassPath();
+
+  // App classes (dotted names) to look up when the VM is handed over. The
+  // first one found that the app's own class loader defined gives that
+  // loader, through which every later lookup goes. Declare before the VM
+  // is started or adopted (a static initialiser does: they run before
+  // JNI_OnLoad).
+  static void DeclareAppClasses(const std::vector<std::string>& dottedNames);
 };
 
 // Attaches the calling native thread to the VM for its lifetime and

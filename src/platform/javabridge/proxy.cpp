@@ -9,6 +9,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/javabridge/jni_internal.h"
+#include "platform/javabridge/known_classes.h"
 
 namespace javabridge {
 
@@ -33,8 +34,8 @@ struct Registry {
   std::mutex mu;
   std::unordered_map<int64_t, std::shared_ptr<Entry>> entries;
   std::atomic<int64_t> nextId{1};
-  // The handler class, loaded once.
-  std::mutex classMu;
+  // The handler class, set up when the VM is handed over (before any
+  // other thread can call in) and never changed after.
   jclass handlerClass = nullptr;
   jmethodID create = nullptr;
 };
@@ -67,6 +68,7 @@ jobject JNICALL Invoke0(JNIEnv* env, jclass, jlong id, jobject proxy, jstring me
     return detail::Box(env, static_cast<int32_t>(id ^ (id >> 32)));
   if (name == "equals" && count == 1) {
     jobject other = env->GetObjectArrayElement(args, 0);
+    if (TakeException(env, "reading the argument of equals")) return nullptr;
     bool same = env->IsSameObject(proxy, other);
     if (other) env->DeleteLocalRef(other);
     return detail::Box(env, same);
@@ -75,11 +77,11 @@ jobject JNICALL Invoke0(JNIEnv* env, jclass, jlong id, jobject proxy, jstring me
   values.reserve(static_cast<size_t>(count));
   for (jsize i = 0; i < count; ++i) {
     jobject element = env->GetObjectArrayElement(args, i);
+    if (TakeException(env, "reading the arguments of " + name)) return nullptr;
     values.push_back(detail::Unbox(env, element));
     // Java threads may call many times before returning to Java code.
     if (element) env->DeleteLocalRef(element);
   }
-  if (TakeException(env, "reading the arguments of " + name)) return nullptr;
   Value result;
   try {
     result = entry->handler(name, values);
@@ -106,20 +108,30 @@ void JNICALL Release0(JNIEnv*, jclass, jlong id) {
   // entry (and what the handler captured) goes here, outside the lock.
 }
 
-// The handler class: from the class path when it is there (an app that
-// ships it), else defined from the embedded bytes.
-bool LoadHandlerClass(JNIEnv* env) {
+}  // namespace
+
+namespace detail {
+
+// The handler class: the app's own when it ships one (a phone's APK must:
+// its runtime cannot define classes from bytes), else defined from the
+// embedded bytes in the app's class loader (or the system's).
+bool SetUpNativeHandler(JNIEnv* env) {
   auto& r = R();
-  std::lock_guard lock(r.classMu);
   if (r.handlerClass) return true;
-  jclass cls = env->FindClass(kHandlerClass);
-  if (env->ExceptionCheck()) {
-    env->ExceptionClear();
-    jclass loaderClass = env->FindClass("java/lang/ClassLoader");
-    jmethodID system = env->GetStaticMethodID(loaderClass, "getSystemClassLoader",
-                                              "()Ljava/lang/ClassLoader;");
-    jobject loader = env->CallStaticObjectMethod(loaderClass, system);
-    if (TakeException(env, "finding the system class loader")) return false;
+  LocalFrame frame(env);
+  if (!frame.ok()) return false;
+  std::string shipped;
+  jclass cls = FindClass(env, "javabridge.NativeInvocationHandler", &shipped);
+  if (!cls) {
+    jobject loader = Known().appLoader;
+    if (!loader) {
+      jclass loaderClass = env->FindClass("java/lang/ClassLoader");
+      if (TakeException(env, "finding java.lang.ClassLoader")) return false;
+      jmethodID system = env->GetStaticMethodID(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
+      if (TakeException(env, "finding ClassLoader.getSystemClassLoader")) return false;
+      loader = env->CallStaticObjectMethod(loaderClass, system);
+      if (TakeException(env, "finding the system class loader")) return false;
+    }
     cls = env->DefineClass(kHandlerClass, loader, reinterpret_cast<const jbyte*>(kHandlerClassBytes),
                            sizeof(kHandlerClassBytes));
     if (TakeException(env, "defining the native invocation handler") || !cls) return false;
@@ -130,27 +142,31 @@ bool LoadHandlerClass(JNIEnv* env) {
        reinterpret_cast<void*>(&Invoke0)},
       {const_cast<char*>("release0"), const_cast<char*>("(J)V"), reinterpret_cast<void*>(&Release0)},
   };
-  if (env->RegisterNatives(cls, natives, 2) != JNI_OK || TakeException(env, "registering the natives"))
-    return false;
+  jint rc = env->RegisterNatives(cls, natives, 2);
+  if (TakeException(env, "registering the natives") || rc != JNI_OK) return false;
   jmethodID create = env->GetStaticMethodID(cls, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;");
   if (TakeException(env, "finding NativeInvocationHandler.create") || !create) return false;
   r.handlerClass = static_cast<jclass>(env->NewGlobalRef(cls));
   r.create = create;
-  return true;
+  return r.handlerClass != nullptr;
 }
 
-}  // namespace
+}  // namespace detail
 
 std::optional<Object> Implement(const std::string& interfaceName, Handler handler) {
   std::string what = "implementing " + interfaceName;
   JNIEnv* env = detail::CurrentEnv(what);
   if (!env) return std::nullopt;
+  auto& r = R();
+  if (!r.handlerClass) {
+    engine::Log::Error("javabridge: {} failed: the native invocation handler is unavailable", what);
+    return std::nullopt;
+  }
   detail::LocalFrame frame(env);
-  if (!frame.ok() || !LoadHandlerClass(env)) return std::nullopt;
+  if (!frame.ok()) return std::nullopt;
   jclass iface = detail::FindClass(env, interfaceName);
   if (!iface) return std::nullopt;
 
-  auto& r = R();
   int64_t id = r.nextId.fetch_add(1);
   {
     std::lock_guard lock(r.mu);

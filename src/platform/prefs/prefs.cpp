@@ -32,6 +32,7 @@ struct State {
   // changed (tests give each case its own).
   bool followsDataDir = false;
   fs::path dataDir;
+  std::function<void(CommitPoint)> commitProbe;
 };
 
 State& S() {
@@ -101,6 +102,7 @@ void SaveLocked(State& s) {
     }
     return;
   }
+  if (s.commitProbe) s.commitProbe(CommitPoint::Before);
   if (auto err = s.store->Commit(s.clearAll, s.pending)) {
     // Kept pending: the next flush tries again with everything.
     engine::Log::Error("Preferences: flush to {} failed ({}); {} changes kept for the next flush",
@@ -109,6 +111,7 @@ void SaveLocked(State& s) {
   }
   s.pending.clear();
   s.clearAll = false;
+  if (s.commitProbe) s.commitProbe(CommitPoint::After);
 }
 
 void CloseLocked(State& s) {
@@ -264,6 +267,11 @@ void DeleteAll() {
 void Save() {
   std::lock_guard lock(S().mutex);
   SaveLocked(Ready());
+}
+
+void SetCommitProbe(std::function<void(CommitPoint)> probe) {
+  std::lock_guard lock(S().mutex);
+  S().commitProbe = std::move(probe);
 }
 
 std::vector<std::pair<std::string, std::string>> AllEntries() {

@@ -11,6 +11,7 @@
 // first use when nothing was opened. Meant for the main thread; calls from
 // other threads are serialised.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,5 +42,11 @@ void Save();
 
 // Every stored key with its value as text, sorted by key (script "prefs").
 std::vector<std::pair<std::string, std::string>> AllEntries();
+
+// For tests that stop the process at a flush: called just before and just
+// after each transaction that writes something (empty: none). It runs
+// under the preferences' lock and must not call them.
+enum class CommitPoint { Before, After };
+void SetCommitProbe(std::function<void(CommitPoint)> probe);
 
 }  // namespace prefs::PlayerPrefs

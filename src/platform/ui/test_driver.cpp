@@ -99,34 +99,163 @@ std::string PathOf(const Object* obj) {
   return s;
 }
 
-bool Click(const std::string& pathOrName, std::string* error) {
+namespace {
+// Whether a press meant for o that lands on hit is one a player's tap there
+// would make: on o, on an object inside it, or on an ancestor that takes the
+// tap for it. Anything else covers o.
+bool Reaches(Object* o, Object* hit) {
+  if (!hit) return false;
+  if (hit == o) return true;
+  if (Component* c = o->asComponent(); c && c->IsAncestorOf(hit)) return true;
+  Component* h = hit->asComponent();
+  return h && h->IsAncestorOf(o);
+}
+
+bool OnScreen(Vec2 p) {
+  Root* root = Root::Instance();
+  return p.x >= 0 && p.y >= 0 && p.x < root->width() && p.y < root->height();
+}
+
+// The object at path and the centre a tap on it would press; null with
+// *error set when no tap there reaches it.
+Object* PressPoint(const std::string& pathOrName, Vec2* centre, std::string* error) {
   Object* o = Find(pathOrName);
   if (!o) {
     SetError(error, "no object '" + pathOrName + "'");
-    return false;
+    return nullptr;
   }
   if (!o->IsShownInHierarchy()) {
     SetError(error, "'" + pathOrName + "' is hidden");
-    return false;
+    return nullptr;
   }
-  Vec2 c = o->LocalToRoot({o->width() / 2, o->height() / 2});
-  Root* root = Root::Instance();
-  if (c.x < 0 || c.y < 0 || c.x >= root->width() || c.y >= root->height()) {
+  const Vec2 c = o->LocalToRoot({o->width() / 2, o->height() / 2});
+  if (!OnScreen(c)) {
     SetError(error, fmt::format("'{}' is off screen (centre {},{})", pathOrName, c.x, c.y));
-    return false;
+    return nullptr;
   }
-  Object* hit = root->HitTest(c);
-  auto* comp = o->asComponent();
-  bool reaches = hit && (hit == o || (comp && comp->IsAncestorOf(hit)));
-  if (!reaches) {
+  Object* hit = Root::Instance()->HitTest(c);
+  if (!Reaches(o, hit)) {
     SetError(error, hit ? "'" + pathOrName + "' is covered by '" + PathOf(hit) + "'"
                         : "'" + pathOrName + "' does not take clicks at its centre");
-    return false;
+    return nullptr;
   }
+  *centre = c;
+  return o;
+}
+
+// Press at from, move to to in steps of at most kDragStep, release there.
+void SendDrag(Vec2 from, Vec2 to) {
+  const Vec2 d = to - from;
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(d.x), std::fabs(d.y)) / kDragStep)));
+  Input::PointerDown(from.x, from.y);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    Input::PointerMove(from.x + d.x * t, from.y + d.y * t);
+  }
+  Input::PointerUp(to.x, to.y);
+  Input::Flush();
+}
+
+List* ScrollingList(Object* o) {
+  for (; o; o = o->parent())
+    if (List* l = o->asList(); l && l->overflow() == Overflow::Scroll) return l;
+  return nullptr;
+}
+}  // namespace
+
+bool Click(const std::string& pathOrName, std::string* error) {
+  Vec2 c;
+  if (!PressPoint(pathOrName, &c, error)) return false;
   Input::PointerDown(c.x, c.y);
   Input::PointerUp(c.x, c.y);
   Input::Flush();
   return true;
+}
+
+bool Drag(const std::string& pathOrName, float dx, float dy, std::string* error) {
+  if (!std::isfinite(dx) || !std::isfinite(dy)) {
+    SetError(error, "a drag needs finite distances");
+    return false;
+  }
+  Vec2 from;
+  if (!PressPoint(pathOrName, &from, error)) return false;
+  const Vec2 to{from.x + dx, from.y + dy};
+  if (!OnScreen(to)) {
+    SetError(error, fmt::format("a drag from '{}' by {},{} ends off screen ({},{})", pathOrName, FormatNumber(dx),
+                                FormatNumber(dy), FormatNumber(to.x), FormatNumber(to.y)));
+    return false;
+  }
+  SendDrag(from, to);
+  return true;
+}
+
+std::optional<ScrollState> Scroll(const std::string& pathOrName, float dy, std::string* error) {
+  if (!std::isfinite(dy)) {
+    SetError(error, "a scroll needs a finite distance");
+    return std::nullopt;
+  }
+  Object* o = Find(pathOrName);
+  if (!o) {
+    SetError(error, "no object '" + pathOrName + "'");
+    return std::nullopt;
+  }
+  List* list = ScrollingList(o);
+  if (!list) {
+    SetError(error, "'" + pathOrName + "' is not in a scrolling list");
+    return std::nullopt;
+  }
+  const std::string listPath = PathOf(list);
+  if (!list->IsShownInHierarchy()) {
+    SetError(error, "'" + listPath + "' is hidden");
+    return std::nullopt;
+  }
+  if (list->layout() == ListLayout::Row || list->layout() == ListLayout::FlowVertical) {
+    SetError(error, "'" + listPath + "' scrolls sideways: drag it");
+    return std::nullopt;
+  }
+  // The drags stay inside the list's part on screen, a margin from its
+  // edges, so each starts and ends on the list as a finger's would.
+  const Rect screen{0, 0, Root::Instance()->width(), Root::Instance()->height()};
+  const Rect shown = RootBox(list).Intersect(screen);
+  const float margin = std::min(24.0f, shown.height / 4);
+  const float stroke = shown.height - 2 * margin;
+  if (shown.width <= 0 || stroke <= Config::dragThreshold()) {
+    SetError(error, "'" + listPath + "' shows too little to drag in");
+    return std::nullopt;
+  }
+  const float x = shown.x + shown.width / 2;
+  const float top = shown.y + margin, bottom = shown.y + shown.height - margin;
+  float left = dy;
+  while (std::fabs(left) > 0.5f) {
+    const float travel = std::min(std::fabs(left), stroke);
+    // Below the fold: the finger goes up; back up: it goes down.
+    const Vec2 from{x, left > 0 ? bottom : top};
+    const Vec2 to{x, left > 0 ? bottom - travel : top + travel};
+    Object* hit = Root::Instance()->HitTest(from);
+    if (!hit || (hit != list && !list->IsAncestorOf(hit))) {
+      SetError(error, hit ? "'" + listPath + "' is covered by '" + PathOf(hit) + "'"
+                          : "'" + listPath + "' does not take a press at " + FormatNumber(from.x) + "," +
+                                FormatNumber(from.y));
+      return std::nullopt;
+    }
+    const float before = list->scrollY();
+    // A drag shorter than the toolkit's threshold would be a tap: go past
+    // it and back.
+    if (travel <= Config::dragThreshold()) {
+      const float sign = left > 0 ? -1.0f : 1.0f;
+      const Vec2 past{x, from.y + sign * (Config::dragThreshold() + 1)};
+      Input::PointerDown(from.x, from.y);
+      Input::PointerMove(past.x, past.y);
+      Input::PointerMove(to.x, to.y);
+      Input::PointerUp(to.x, to.y);
+      Input::Flush();
+    } else {
+      SendDrag(from, to);
+    }
+    left -= left > 0 ? travel : -travel;
+    if (list->scrollY() == before) break;  // at an end
+  }
+  return ScrollState{list->scrollY(), list->maxScrollY()};
 }
 
 bool Type(const std::string& pathOrName, const std::string& text, std::string* error) {

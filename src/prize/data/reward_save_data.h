@@ -2,7 +2,8 @@
 // The prize activity's record: switch and start condition, the activity
 // round, chips per prize, bubble and spin slots, the lucky package's state.
 // Stored as JSON under "PlayerPrefs_Persist_Data_RewardSaveData" with every
-// other cached record; the module never saves it on its own.
+// other cached record; the module saves it on its own only with the cards
+// of a redeemed ball, in one transaction.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -51,6 +52,9 @@ class RewardSaveData : public Tavel::SaveGame<RewardSaveData> {
   int64_t luckyPackageCd = 0;   // seconds left
   int luckyPackageRewardCount = 0;
   int64_t LastRecordTimeStamp = 0;  // ms
+  // The latest local day ("yyyy-MM-dd") whose day change the module has run
+  // (DayGate). Null on a record written before it was kept.
+  std::optional<std::string> lastNewDay;
 
   // Members outside what the game can mean back to their defaults, each
   // with a warning (reward_save_data.cpp); run by Load().
@@ -58,7 +62,7 @@ class RewardSaveData : public Tavel::SaveGame<RewardSaveData> {
 
   TAVEL_FIELDS(fun_switch, saveCondition, roundCount, isInActivity, startTime, endTime, specialPrizeId, rewardDatas,
                bubbleDatas, spinList, spinRoundCount, isSpinNewDay, allowClickRefresh, hasObtainedSpinReward,
-               spinRefreshTime, luckyPackageCd, luckyPackageRewardCount, LastRecordTimeStamp)
+               spinRefreshTime, luckyPackageCd, luckyPackageRewardCount, LastRecordTimeStamp, lastNewDay)
 };
 
 }  // namespace Real::data

@@ -10,6 +10,7 @@
 
 #include "data/records/config_map.h"
 #include "data/settings/config_columns.h"
+#include "game/round/ball_max.h"
 #include "rewards/logic/slot_meta.h"
 #include "rewards/logic/slot_random.h"
 
@@ -44,7 +45,7 @@ struct SlotDrawInput {
   int32_t amazonMaxSwitch = 0;
   int32_t cardCount = 1;
   int32_t ballCount = 0;
-  int32_t ballMax = 27;
+  int32_t ballMax = UI::Game::RoundBallMax;
   int64_t roundGold = 0;       // coins won in this round
   int64_t roundCash = 0;       // 1/10000 dollars won in this round
   int32_t testSlotType = 0;    // 0 none, 1..8 a forced kind

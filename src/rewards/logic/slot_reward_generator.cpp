@@ -10,6 +10,7 @@
 #include "game/logic/audit_mode_source.h"
 #include "game/logic/guide_stage.h"
 #include "game/logic/round_config.h"
+#include "game/round/ball_max.h"
 #include "game/util/common_util.h"
 #include "platform/engine/log.h"
 #include "sdk/sdk_const.h"
@@ -24,7 +25,7 @@ namespace {
 struct Params {
   int32_t cardCount = 1;
   int32_t ballCount = 0;
-  int32_t ballMax = 27;
+  int32_t ballMax = UI::Game::RoundBallMax;
   int64_t roundGold = 0;
   int64_t roundCash = 0;
 };

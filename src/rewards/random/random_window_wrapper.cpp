@@ -66,6 +66,28 @@ void PayBingoCard(int mul) {
   Data::GameRewardMgr::AddReward(RewardType::RewardTypeBingoCard, mul);
 }
 
+// A task reward's shown value was paid, and stored with the task, when the
+// task was claimed: its claim here pays what a multiplier adds, stored at
+// once, and returns the whole amount the fly-in shows.
+int64_t PayTaskMultiplier(const SlotMeta& meta, int mul) {
+  const bool dollars = meta.type == RewardType::RewardTypeCash;
+  const int64_t whole = dollars ? Data::DollarPayout(meta.value, mul) : Data::GoldPayout(meta.value, mul);
+  const int64_t paid = dollars ? Data::DollarPayout(meta.value, 1) : Data::GoldPayout(meta.value, 1);
+  if (whole == paid) return whole;
+  Data::RewardData* reward = Data::DataMgr::Instance().Reward;
+  if (!reward) {
+    engine::Log::Error("RandomWindowWrapper: no reward record, the task's multiplier is not paid");
+    return whole;
+  }
+  if (dollars) {
+    reward->CreditDollar(whole - paid);
+  } else {
+    reward->CreditGold(whole - paid);
+  }
+  reward->Save();
+  return whole;
+}
+
 }  // namespace
 
 RandomWindowWrapper::RandomWindowWrapper() = default;
@@ -195,19 +217,29 @@ void RandomWindowWrapper::MulClaim(const SlotMeta& meta, int mulValue) {
       break;
     }
     case RewardType::RewardTypeCash:
+    case RewardType::RewardTypeGold: {
       _claimed = true;
+      const RewardType type = meta.type;
+      if (meta.IsFromTask()) {
+        // Paid now; the fly-in shows it and the top bar counts it as it lands.
+        const int64_t whole = PayTaskMultiplier(meta, mulValue);
+        Util::FlyManager::ShowFlyReward([type, whole, hide] {
+          Data::RewardData::Announce(type);
+          Data::GameRewardMgr::AddReward(type, whole);
+          hide();
+        }, type, _navBar, GetCenterPos());
+        break;
+      }
       Util::FlyManager::ShowFlyReward([meta, mulValue, hide] {
-        PayDollar(meta, mulValue);
+        if (meta.type == RewardType::RewardTypeCash) {
+          PayDollar(meta, mulValue);
+        } else {
+          PayGold(meta, mulValue);
+        }
         hide();
-      }, RewardType::RewardTypeCash, _navBar, GetCenterPos());
+      }, type, _navBar, GetCenterPos());
       break;
-    case RewardType::RewardTypeGold:
-      _claimed = true;
-      Util::FlyManager::ShowFlyReward([meta, mulValue, hide] {
-        PayGold(meta, mulValue);
-        hide();
-      }, RewardType::RewardTypeGold, _navBar, GetCenterPos());
-      break;
+    }
     default:
       engine::Log::Warning("RandomWindowWrapper: no multiplied claim for {}", meta.ToString());
       break;

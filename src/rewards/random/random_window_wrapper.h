@@ -7,6 +7,9 @@
 // reward is done. A claim under way when the overlay goes (the round is
 // left) still pays once: what waits on the overlay's own animations is paid
 // as it goes; the fly-ins and timers that do not depend on it run on.
+// A daily task's reward (id 40) was paid its shown value when the task was
+// claimed: here a multiplier's addition is paid, and stored, as the claim
+// is made, and the fly-in only shows it.
 #include <functional>
 #include <memory>
 

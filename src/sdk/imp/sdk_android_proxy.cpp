@@ -6,6 +6,7 @@
 #include "platform/engine/wall_clock.h"
 #include "platform/javabridge/call.h"
 #include "platform/javabridge/jvm.h"
+#include "sdk/imp/call_failure_log.h"
 #include "sdk/imp/java_callbacks.h"
 #include "sdk/imp/sdk_ab_android_callback_imp.h"
 #include "sdk/imp/sdk_ad_android_callback_imp.h"
@@ -17,6 +18,27 @@
 namespace Sdk {
 
 namespace jb = javabridge;
+
+namespace {
+
+// On a phone only the thread that hands the VM over finds the SDK's
+// classes: they are declared before it does (static initialisers run
+// before JNI_OnLoad).
+const bool kSdkClassesDeclared = [] {
+  jb::Jvm::DeclareAppClasses({SdkAndroidProxy::SDK_MAIN_CLASS, SdkAndroidProxy::SDK_AD_CALLBACK_CLASS,
+                              SdkAndroidProxy::SDK_CALLBACK_CLASS, SdkAndroidProxy::SDK_FISSION_CALLBACK_CLASS,
+                              SdkAndroidProxy::SDK_AB_CALLBACK_CLASS});
+  return true;
+}();
+
+template <typename T>
+std::optional<T> As(const std::optional<jb::Value>& v) {
+  if (!v) return std::nullopt;
+  const T* t = std::get_if<T>(&*v);
+  return t ? std::optional<T>(*t) : std::nullopt;
+}
+
+}  // namespace
 
 std::unique_ptr<SdkAndroidProxy> SdkAndroidProxy::create(const std::string& mainClass) {
   if (!jb::Jvm::Running()) {
@@ -39,11 +61,35 @@ void SdkAndroidProxy::Register(bool offDevice) {
   SdkMgr::SetAndroidFactory([]() -> std::unique_ptr<interf::ISdk> { return create(); }, offDevice);
 }
 
-SdkAndroidProxy::SdkAndroidProxy(jb::Object sdk) : _sdk(std::move(sdk)) {}
+SdkAndroidProxy::SdkAndroidProxy(jb::Object sdk)
+    : _sdk(std::move(sdk)), _failures(std::make_unique<imp::CallFailureLog>()) {}
 
-bool SdkAndroidProxy::Bool(const char* method) { return jb::CallBool(_sdk, method).value_or(false); }
+SdkAndroidProxy::~SdkAndroidProxy() = default;
 
-void SdkAndroidProxy::Void(const char* method) { jb::CallVoid(_sdk, method); }
+std::optional<jb::Value> SdkAndroidProxy::Call(const char* method, jb::Result result, const jb::Args& args) {
+  std::string failure;
+  std::optional<jb::Value> v = jb::Invoke(_sdk, method, result, args, "java.lang.Object", &failure);
+  if (!v) _failures->Failed(method, failure);
+  return v;
+}
+
+bool SdkAndroidProxy::Bool(const char* method, const jb::Args& args) {
+  return As<bool>(Call(method, jb::Result::Bool, args)).value_or(false);
+}
+
+int SdkAndroidProxy::Int(const char* method) {
+  return As<int32_t>(Call(method, jb::Result::Int, {})).value_or(0);
+}
+
+std::string SdkAndroidProxy::String(const char* method, const jb::Args& args) {
+  return As<std::string>(Call(method, jb::Result::String, args)).value_or("");
+}
+
+bool SdkAndroidProxy::Void(const char* method, const jb::Args& args) {
+  return Call(method, jb::Result::Void, args).has_value();
+}
+
+uint64_t SdkAndroidProxy::FailureCount(const std::string& method) const { return _failures->Count(method); }
 
 bool SdkAndroidProxy::Ad(const char* method, bool hasResult, int position,
                          const SdkStaticsBean* staticsBean, Action action, bool isReward) {
@@ -56,11 +102,11 @@ bool SdkAndroidProxy::Ad(const char* method, bool hasResult, int position,
     return false;
   }
   jb::Args args{position, tags, *java};
-  if (!hasResult) return jb::CallVoid(_sdk, method, args);
-  return jb::CallBool(_sdk, method, args).value_or(false);
+  if (!hasResult) return Void(method, args);
+  return Bool(method, args);
 }
 
-void SdkAndroidProxy::LoadAd(int position) { jb::CallVoid(_sdk, "LoadAd", {position}); }
+void SdkAndroidProxy::LoadAd(int position) { Void("LoadAd", {position}); }
 
 bool SdkAndroidProxy::ShowOpenAd(int position, const SdkStaticsBean* staticsBean, Action sdkCallback) {
   return Ad("ShowOpenAd", true, position, staticsBean, std::move(sdkCallback), false);
@@ -74,7 +120,7 @@ bool SdkAndroidProxy::Load2ShowAd(int position, const SdkStaticsBean* staticsBea
   return Ad("Load2ShowAd", true, position, staticsBean, std::move(sdkCallback), false);
 }
 
-void SdkAndroidProxy::LoadRewardAd(int position) { jb::CallVoid(_sdk, "LoadRewardAd", {position}); }
+void SdkAndroidProxy::LoadRewardAd(int position) { Void("LoadRewardAd", {position}); }
 
 void SdkAndroidProxy::Load2ShowRewardAd(int position, const SdkStaticsBean* staticsBean,
                                         Action sdkCallback) {
@@ -86,15 +132,15 @@ bool SdkAndroidProxy::ShowRewardAd(int position, const SdkStaticsBean* staticsBe
 }
 
 bool SdkAndroidProxy::HadCache(int position) {
-  return jb::CallBool(_sdk, "HadCache", {position}).value_or(false);
+  return Bool("HadCache", {position});
 }
 
 void SdkAndroidProxy::AdPageShow(int position, const SdkStaticsBean* staticsBean) {
-  jb::CallVoid(_sdk, "AdPageShow", {position, staticsBean ? staticsBean->Convert2String() : std::string()});
+  Void("AdPageShow", {position, staticsBean ? staticsBean->Convert2String() : std::string()});
 }
 
 void SdkAndroidProxy::AdPageClick(int position, const SdkStaticsBean* staticsBean) {
-  jb::CallVoid(_sdk, "AdPageClick", {position, staticsBean ? staticsBean->Convert2String() : std::string()});
+  Void("AdPageClick", {position, staticsBean ? staticsBean->Convert2String() : std::string()});
 }
 
 void SdkAndroidProxy::AddAbListener(const std::string& abName, AbAction) {
@@ -106,7 +152,7 @@ void SdkAndroidProxy::AddAbListener(const std::string& abName, AbAction) {
     engine::Log::Error("SdkAndroidProxy.AddAbListener({}): no A/B callback", abName);
     return;
   }
-  jb::CallVoid(_sdk, "AddAbListener", {abName, *java});
+  Void("AddAbListener", {abName, *java});
 }
 
 void SdkAndroidProxy::OnGameInit() { Void("OnGameInit"); }
@@ -120,13 +166,13 @@ void SdkAndroidProxy::Jump2EmailForReal() { Void("Jump2EmailForReal"); }
 void SdkAndroidProxy::Jump2GpMark() { Void("Jump2GpMark"); }
 void SdkAndroidProxy::Jump2FbPage() { Void("Jump2FbPage"); }
 
-std::string SdkAndroidProxy::GetEmail() { return jb::CallString(_sdk, "GetEmail").value_or(""); }
+std::string SdkAndroidProxy::GetEmail() { return String("GetEmail"); }
 
 bool SdkAndroidProxy::IsLoadingReady() { return Bool("IsLoadingReady"); }
 
-int SdkAndroidProxy::GetNotchScreen() { return jb::CallInt(_sdk, "GetNotchScreen").value_or(0); }
+int SdkAndroidProxy::GetNotchScreen() { return Int("GetNotchScreen"); }
 
-int SdkAndroidProxy::GetAdTimes() { return jb::CallInt(_sdk, "GetAdTimes").value_or(0); }
+int SdkAndroidProxy::GetAdTimes() { return Int("GetAdTimes"); }
 
 void SdkAndroidProxy::SetAppCallbak(Action action) {
   auto callback = imp::SdkAndroidCallbackImp::Create(std::move(action), SDK_CALLBACK_CLASS);
@@ -135,15 +181,15 @@ void SdkAndroidProxy::SetAppCallbak(Action action) {
     engine::Log::Error("SdkAndroidProxy.SetAppCallbak: no app callback");
     return;
   }
-  jb::CallVoid(_sdk, "SetAppCallbak", {*java});
+  Void("SetAppCallbak", {*java});
 }
 
 bool SdkAndroidProxy::GetLogSwitch() { return Bool("NeedLog"); }
 
 void SdkAndroidProxy::StartShareScene() { Void("StartShareScene"); }
 void SdkAndroidProxy::CheckShare() { Void("CheckShare"); }
-void SdkAndroidProxy::EnterShare(int from) { jb::CallVoid(_sdk, "EnterShare", {from}); }
-void SdkAndroidProxy::SetShareAppSwitch(bool open) { jb::CallVoid(_sdk, "SetShareAppSwitch", {open}); }
+void SdkAndroidProxy::EnterShare(int from) { Void("EnterShare", {from}); }
+void SdkAndroidProxy::SetShareAppSwitch(bool open) { Void("SetShareAppSwitch", {open}); }
 
 void SdkAndroidProxy::SetShareListener(Action action) {
   auto callback = imp::SdkFissionAndroidCallbackImp::Create(std::move(action), SDK_FISSION_CALLBACK_CLASS);
@@ -152,19 +198,19 @@ void SdkAndroidProxy::SetShareListener(Action action) {
     engine::Log::Error("SdkAndroidProxy.SetShareListener: no sharing callback");
     return;
   }
-  jb::CallVoid(_sdk, "SetShareListener", {*java});
+  Void("SetShareListener", {*java});
 }
 
 void SdkAndroidProxy::PostAbRequest(const std::string& serverIdName) {
-  jb::CallVoid(_sdk, "PostAbRequest", {serverIdName});
+  Void("PostAbRequest", {serverIdName});
 }
 
 std::string SdkAndroidProxy::GetAbContent(const std::string& serverIdName) {
-  return jb::CallString(_sdk, "GetAbContent", {serverIdName}).value_or("");
+  return String("GetAbContent", {serverIdName});
 }
 
 int64_t SdkAndroidProxy::GetCurrentNtpTime() {
-  std::optional<int64_t> ms = jb::CallLong(_sdk, "GetCurrentNtpTime");
+  std::optional<int64_t> ms = As<int64_t>(Call("GetCurrentNtpTime", jb::Result::Long, {}));
   return ms ? *ms : engine::WallClock::NowUtcMs();
 }
 
@@ -173,14 +219,12 @@ bool SdkAndroidProxy::IsAbTest() { return Bool("IsAbTest"); }
 
 void SdkAndroidProxy::Statics512(const std::string& eventName, const std::string& ebk1,
                                  const std::string& ebk2, const StringPairs* expands) {
-  jb::CallVoid(_sdk, "Statics512",
-               {eventName, SdkStaticsBean::Convert2StaticsString(ebk1, ebk2, expands)});
+  Void("Statics512", {eventName, SdkStaticsBean::Convert2StaticsString(ebk1, ebk2, expands)});
 }
 
 void SdkAndroidProxy::Statics513(const std::string& eventName, const std::string& ebk1,
                                  const std::string& ebk2, const StringPairs* expands) {
-  jb::CallVoid(_sdk, "Statics513",
-               {eventName, SdkStaticsBean::Convert2StaticsString(ebk1, ebk2, expands)});
+  Void("Statics513", {eventName, SdkStaticsBean::Convert2StaticsString(ebk1, ebk2, expands)});
 }
 
 bool SdkAndroidProxy::IsUpdateUser() { return Bool("IsUpdateUser"); }

@@ -2,18 +2,25 @@
 // SdkAndroidProxy: the ISdk of a phone, forwarding every operation to the
 // Java SDK object ("sInstance" of "com.sdk.SdkCenter") through the Java
 // bridge, one Java method per operation. A Java call that fails (missing
-// method, a Java exception) is logged and the operation answers its
-// default: false, 0, "" (and the device clock for GetCurrentNtpTime, since
-// a time of 0 would look like a new day). Callbacks go to Java as proxies
-// of the four callback interfaces and only queue work for the main thread.
+// method, a Java exception) answers the operation's default: false, 0, ""
+// (and the device clock for GetCurrentNtpTime, since a time of 0 would look
+// like a new day); an operation's first failure is logged, then one line
+// every 100 (call_failure_log.h). Callbacks go to Java as proxies of the
+// four callback interfaces and only queue work for the main thread.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/javabridge/call.h"
 #include "platform/javabridge/object.h"
 #include "sdk/interf/isdk.h"
 
 namespace Sdk {
+
+namespace imp {
+class CallFailureLog;
+}
 
 class SdkAndroidProxy : public interf::ISdk {
  public:
@@ -74,15 +81,25 @@ class SdkAndroidProxy : public interf::ISdk {
   bool IsNetworkOk() override;
 
   explicit SdkAndroidProxy(javabridge::Object sdk);
+  ~SdkAndroidProxy() override;
+
+  // Failed calls of a Java method so far (tests).
+  uint64_t FailureCount(const std::string& method) const;
 
  private:
   // One advertisement call: the tags text and a new callback object.
   bool Ad(const char* method, bool hasResult, int position, const SdkStaticsBean* staticsBean,
           Action action, bool isReward);
-  bool Bool(const char* method);
-  void Void(const char* method);
+  // One Java call; a failure goes to the failure log.
+  std::optional<javabridge::Value> Call(const char* method, javabridge::Result result,
+                                        const javabridge::Args& args);
+  bool Bool(const char* method, const javabridge::Args& args = {});
+  int Int(const char* method);
+  std::string String(const char* method, const javabridge::Args& args = {});
+  bool Void(const char* method, const javabridge::Args& args = {});
 
   javabridge::Object _sdk;
+  std::unique_ptr<imp::CallFailureLog> _failures;
 };
 
 }  // namespace Sdk

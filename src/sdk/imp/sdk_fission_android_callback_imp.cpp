@@ -4,19 +4,11 @@
 
 #include "framework/loom.h"
 #include "sdk/debug_utils.h"
+#include "sdk/sdk_imports.h"
 #include "sdk/sdk_mgr.h"
 #include "sdk/text_format.h"
 
 namespace Sdk::imp {
-
-namespace {
-
-ShareReceiver& Receiver() {
-  static ShareReceiver receiver;
-  return receiver;
-}
-
-}  // namespace
 
 std::shared_ptr<SdkFissionAndroidCallbackImp> SdkFissionAndroidCallbackImp::Create(
     Action action, std::string javaInterface) {
@@ -33,12 +25,7 @@ void SdkFissionAndroidCallbackImp::ShowShareReward(int rewardType, double reward
   Tavel::Loom::QueueOnMainThread([rewardType, rewardVal] {
     DebugUtils::Log("{}--ShowShareReward, rewardType={}, rewardVal={}", SdkMgr::LOG_TAG,
                     rewardType, TextFormat::Number(rewardVal));
-    const auto& receiver = Receiver();
-    if (receiver.ShowShareReward) {
-      receiver.ShowShareReward(rewardType, rewardVal);
-    } else {
-      DebugUtils::Log("{}--ShowShareReward: no share receiver yet", SdkMgr::LOG_TAG);
-    }
+    Imports().ShowShareReward(rewardType, rewardVal);
   });
 }
 
@@ -52,20 +39,8 @@ void SdkFissionAndroidCallbackImp::OnShareSwitchStateChange(bool fissionSwitchOp
         "targetRewardVal={}",
         SdkMgr::LOG_TAG, TextFormat::Bool(fissionSwitchOpen), TextFormat::Bool(crossSwitchOpen),
         rewardType, TextFormat::Number(targetRewardVal));
-    const auto& receiver = Receiver();
-    if (receiver.OnShareSwitchStateChange) {
-      receiver.OnShareSwitchStateChange(fissionSwitchOpen, crossSwitchOpen, rewardType,
-                                        targetRewardVal);
-    } else {
-      DebugUtils::Log("{}--OnShareSwitchStateChange: no share receiver yet", SdkMgr::LOG_TAG);
-    }
+    Imports().OnShareSwitchStateChange(fissionSwitchOpen, crossSwitchOpen, rewardType, targetRewardVal);
   });
 }
-
-void SdkFissionAndroidCallbackImp::SetShareReceiver(ShareReceiver receiver) {
-  Receiver() = std::move(receiver);
-}
-
-void SdkFissionAndroidCallbackImp::ResetShareReceiver() { Receiver() = ShareReceiver{}; }
 
 }  // namespace Sdk::imp

@@ -2,7 +2,8 @@
 // The sharing callback. The SDK may call it on any thread; each report only
 // copies its values into work queued on the main-thread queue, which writes
 // the debug line and hands the report to the share receiver at the next
-// frame. Until sharing registers its receiver, reports are only logged.
+// frame. The reports reach sharing through the SDK's import table
+// (sdk/sdk_imports.h); until sharing fills it, they are only logged.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,14 +12,6 @@
 #include "sdk/sdk_types.h"
 
 namespace Sdk::imp {
-
-// Where the main thread delivers sharing reports.
-struct ShareReceiver {
-  std::function<void(int rewardType, double rewardVal)> ShowShareReward;
-  std::function<void(bool fissionSwitchOpen, bool crossSwitchOpen, int rewardType,
-                     double targetRewardVal)>
-      OnShareSwitchStateChange;
-};
 
 class SdkFissionAndroidCallbackImp : public interf::ISdkFissionCallback {
  public:
@@ -36,10 +29,6 @@ class SdkFissionAndroidCallbackImp : public interf::ISdkFissionCallback {
 
   const Action& GetAction() const { return _action; }
   const std::string& GetJavaInterface() const { return _javaInterface; }
-
-  // Main thread only. A receiver with an empty member logs that report only.
-  static void SetShareReceiver(ShareReceiver receiver);
-  static void ResetShareReceiver();
 
   SdkFissionAndroidCallbackImp(Action action, std::string javaInterface);
 

@@ -121,12 +121,16 @@ TEST_F(BalanceTest, CardStock) {
   Data::Imports().GetMaxCardCount.Install([] { return 10; });
   bingo.AddBingoCard(3);
   EXPECT_EQ(bingo.bingoCard, 9);
+  EXPECT_EQ(Stored<BingoData>(), "") << "setting and adding cards do not save";
   bingo.CostBingoCard(4);
   bingo.CostBingoCard(7);
   EXPECT_EQ(bingo.bingoCard, -2) << "the callers check the stock";
   EXPECT_EQ(Mgr().Game->totalCostBingoCard, 11);
   EXPECT_EQ(events.count(), 5);
-  EXPECT_EQ(Stored<BingoData>(), "");
+  // Spending stores the stock and the count of cards spent together (as
+  // written: read back, a stock below -1 means nothing and reads as -1).
+  EXPECT_NE(Stored<BingoData>().find(R"("bingoCard":-2,)"), std::string::npos) << Stored<BingoData>();
+  EXPECT_EQ(Data::GameData::Load()->totalCostBingoCard, 11);
 }
 
 TEST_F(BalanceTest, CardMaximumFromTheAbContent) {

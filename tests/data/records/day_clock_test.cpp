@@ -188,15 +188,16 @@ TEST_F(DayClockTest, ClockSetBackwardsNeverResetsTwiceInARun) {
   EXPECT_EQ(newDay.count(), 1) << "the pending midnight stays the one after the latest day seen";
   EXPECT_EQ(Clock().nextDayTime(), Local(2024, 3, 3));
 
-  // The next start on the earlier day resets once, as any day change does.
+  // The next start on the earlier day finds a day change since the last
+  // save, but the day the records hold is later: nothing is reset.
   Mgr().Game->lastSaveTime = Local(2024, 3, 2, 0, 0, 10);
   Cache().Save();
   clock_.SetDeviceTime(Local(2024, 2, 29, 9, 0, 0));
   Restart();
   EventCounter cards(Constant::Event::OnBingoCardChanged);
   Mgr().Load();
-  EXPECT_EQ(cards.count(), 1);
-  EXPECT_EQ(*Mgr().TaskData->taskTime, "2024-02-29");
+  EXPECT_EQ(cards.count(), 0);
+  EXPECT_EQ(*Mgr().TaskData->taskTime, "2024-03-02");
   EXPECT_EQ(Mgr().Game->lastSaveTime, Local(2024, 2, 29, 9, 0, 0));
   EventCounter newDay2(Constant::Event::OnNewDayComing);
   Tick(3600);

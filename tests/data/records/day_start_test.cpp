@@ -106,8 +106,8 @@ TEST_F(DayStartTest, AStartOnAnEarlierDate) {
   } cases[] = {
       {10, false},  // the same day
       {9, false},   // a day back: the cards of the 10th were had already
-      {8, true},    // further back can only be a clock once set forward
-      {1, true},
+      {8, false},   // further back too: the 10th waits for the real date
+      {1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
@@ -187,22 +187,95 @@ TEST_F(DayStartTest, TheClockSetForwardAndBack) {
     UseTheDay();
     Pause();
 
-    // Back to the real day.
+    // Back to the real day: the day reached ahead was had, and the cards
+    // wait until the real date passes it.
     StartAt(Local(2024, 3, 1, 13));
-    if (ahead == 1) {
-      EXPECT_EQ(CardsNow(), Used("2024-03-02")) << "tomorrow's reset was had already";
-    } else {
-      EXPECT_EQ(CardsNow(), Fresh("2024-03-01")) << "a day far ahead locks nobody out";
+    EXPECT_EQ(CardsNow(), Used(forwardDay)) << "that day's reset was had already";
+    for (int day = 1; day <= 1 + ahead; ++day) {
+      SCOPED_TRACE(day);
+      ResumeAt(Local(2024, 3, day, 23, 59, 50));
+      Tick(15);
+      const std::string next = fmt::format("2024-03-{:02}", day + 1);
+      if (day < 1 + ahead) {
+        EXPECT_EQ(CardsNow(), Used(forwardDay));
+      } else {
+        EXPECT_EQ(CardsNow(), Fresh(next)) << "the first day after the one reached ahead";
+      }
     }
-    UseTheDay();
-    ResumeAt(Local(2024, 3, 1, 23, 59, 50));
-    Tick(15);
-    EXPECT_EQ(CardsNow(), ahead == 1 ? Used("2024-03-02") : Fresh("2024-03-02"));
-    UseTheDay();
-    ResumeAt(Local(2024, 3, 2, 23, 59, 50));
-    Tick(15);
-    EXPECT_EQ(CardsNow(), Fresh("2024-03-03")) << "at most one day lost";
   }
+}
+
+TEST_F(DayStartTest, AClockMovedBackAndForthStartsEachDayOnce) {
+  // Restarts alternating between two dates, the stock drained before each:
+  // the later date is a new day once, and neither comes again.
+  StartAt(Local(2027, 1, 6, 12));
+  ASSERT_EQ(Bingo().cardResetDay, "2027-01-06") << "a first start: the stock is the day's";
+  for (int restart = 1; restart <= 8; ++restart) {
+    SCOPED_TRACE(restart);
+    UseTheDay();
+    Pause();
+    if (restart > 1) {
+      EXPECT_NE(Stored<BingoData>().find("\"cardResetDay\":\"2027-01-08\""), std::string::npos)
+          << "the later day stays stored";
+    }
+    const bool toThe8th = restart % 2 == 1;
+    StartAt(Local(2027, 1, toThe8th ? 8 : 6, 12));
+    if (restart == 1) {
+      EXPECT_EQ(CardsNow(), Fresh("2027-01-08"));
+      EXPECT_EQ(TasksNow(), "2027-01-08 rounds 0");
+    } else {
+      EXPECT_EQ(CardsNow(), Used("2027-01-08")) << "no card reset, no new video grants";
+      EXPECT_EQ(TasksNow(), fmt::format("2027-01-08 rounds {}", 2 * (restart - 1))) << "no new tasks";
+    }
+  }
+  // Set back to the 6th, the clock runs through the nights of the 6th and
+  // the 7th: neither midnight is a new day. The one into the 9th is.
+  UseTheDay();
+  ResumeAt(Local(2027, 1, 6, 23, 59, 50));
+  Tick(15);
+  ResumeAt(Local(2027, 1, 7, 23, 59, 50));
+  Tick(15);
+  EXPECT_EQ(CardsNow(), Used("2027-01-08"));
+  ResumeAt(Local(2027, 1, 8, 23, 59, 50));
+  Tick(15);
+  EXPECT_EQ(CardsNow(), Fresh("2027-01-09"));
+  EXPECT_EQ(TasksNow(), "2027-01-09 rounds 0");
+}
+
+TEST_F(DayStartTest, TasksRemadeBehindTheLatestDayBelongToIt) {
+  StartAt(Local(2027, 1, 8, 12));
+  UseTheDay();
+  Pause();
+  // A damaged task list found while the clock is back on the 6th.
+  Mgr().TaskData->taskList->resize(2);
+  Mgr().TaskData->Save();
+  StartAt(Local(2027, 1, 6, 12));
+  EXPECT_EQ(Mgr().TaskData->taskList->size(), 4u);
+  EXPECT_EQ(TasksNow(), "2027-01-08 rounds 0");
+  UseTheDay();
+  Pause();
+  StartAt(Local(2027, 1, 8, 12));
+  EXPECT_EQ(TasksNow(), "2027-01-08 rounds 2") << "no second set of the 8th's tasks";
+}
+
+TEST_F(DayStartTest, ATripEastStartsTheCardsDayAtStart) {
+  // Last save at 23:20 in Berlin; twenty minutes later the game starts in
+  // Tokyo, where it is 07:40 the next day and the last save already fell on
+  // today's date.
+  StartAt(Local(2024, 3, 1, 9));
+  UseTheDay();
+  clock_.SetDeviceTime(Local(2024, 3, 1, 23, 20));
+  Pause();
+  clock_.SetTimeZone("Asia/Tokyo");
+  StartAt(Local(2024, 3, 2, 7, 40));
+  ASSERT_EQ(DayGate::DayOf(Mgr().Game->lastSaveTime), "2024-03-02") << "the last save is on today's date here";
+  EXPECT_EQ(CardsNow(), Fresh("2024-03-02"));
+  EXPECT_EQ(TasksNow(), "2024-03-02 rounds 0");
+  // Once: a later start that day keeps the day's cards.
+  UseTheDay();
+  Pause();
+  StartAt(Local(2024, 3, 2, 12));
+  EXPECT_EQ(CardsNow(), Used("2024-03-02"));
 }
 
 TEST_F(DayStartTest, ACardRecordWrittenWithoutItsDay) {
@@ -269,8 +342,9 @@ TEST(DayGate, DaysAndWhenADayStarts) {
       {std::nullopt, "2024-03-01", true},  {"", "2024-03-01", true},
       {"garbage", "2024-03-01", true},     {"2024-02-29", "2024-03-01", true},
       {"2024-03-01", "2024-03-01", false}, {"2024-03-02", "2024-03-01", false},
-      {"2024-03-03", "2024-03-01", true},  {"2024-12-31", "2025-01-01", true},
-      {"2025-01-01", "2024-12-31", false}, {"2025-01-02", "2024-12-31", true},
+      {"2024-03-03", "2024-03-01", false}, {"2024-12-31", "2025-01-01", true},
+      {"2025-01-01", "2024-12-31", false}, {"2025-01-02", "2024-12-31", false},
+      {"2099-01-01", "2027-01-06", false},
       {"2023-03-01", "2024-03-01", true},  {"2024-03-01", "not a day", false},
   };
   for (const Case& c : cases) {

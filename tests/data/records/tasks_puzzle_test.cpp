@@ -80,7 +80,7 @@ TEST_F(TasksTest, ChecksRenewTheDayOrAShortList) {
   EXPECT_EQ((*Tasks().taskList)[0].taskStatus, TaskData::CLAIM);
 }
 
-TEST_F(TasksTest, TasksOfTodayOrTomorrowAreKept) {
+TEST_F(TasksTest, TasksOfTodayOrALaterDayAreKept) {
   // Today is 2024-03-01.
   struct Case {
     std::optional<std::string> taskTime;
@@ -90,8 +90,8 @@ TEST_F(TasksTest, TasksOfTodayOrTomorrowAreKept) {
       {"2023-03-01", true},
       {"2024-03-01", false},  // today's
       {"2024-03-02", false},  // a clock set back, or a flight west: that day's tasks came already
-      {"2024-03-03", true},   // further ahead only a clock once set forward gives
-      {"2025-03-01", true},
+      {"2024-03-03", false},  // a clock once set forward: those days came already too
+      {"2025-03-01", false},
       {"03/01/2024", true},   // not a day the game writes
       {"", true},
       {std::nullopt, true},

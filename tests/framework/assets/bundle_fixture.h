@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +76,25 @@ class BundleFixture : public EngineFixture {
     ASSERT_TRUE(bundles::WriteArchive(bundleDir() / "Windows",
                                       {{"AssetBundleManifest", std::vector<uint8_t>(json.begin(), json.end())}},
                                       nullptr));
+  }
+
+  // Replaces the bundles with a set of its own: each bundle (named as in
+  // `graph`, with its direct dependencies) holds "x.txt" with its own name;
+  // then the manager is made anew, reading the new manifest.
+  void UseBundles(const std::map<std::string, std::vector<std::string>>& graph) {
+    bundles::Manifest m;
+    for (const auto& [name, deps] : graph) {
+      ASSERT_TRUE(bundles::WriteArchive(bundleDir() / name, {{"x.txt", std::vector<uint8_t>(name.begin(), name.end())}},
+                                        nullptr));
+      ASSERT_TRUE(m.Add(name, bundles::Sha256Hex(ReadBytes(bundleDir() / name)), deps));
+    }
+    const std::string json = m.ToJson();
+    ASSERT_TRUE(bundles::WriteArchive(bundleDir() / "Windows",
+                                      {{"AssetBundleManifest", std::vector<uint8_t>(json.begin(), json.end())}},
+                                      nullptr));
+    engine::Engine::Reset();
+    tween::Install();
+    engine::Log::Capture(true);
   }
 
   // Runs frames on the virtual clock until ready(), waiting a millisecond of

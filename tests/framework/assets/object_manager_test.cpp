@@ -99,4 +99,41 @@ TEST_F(ObjectManagerTest, AMissingTemplateGivesNull) {
   EXPECT_NE(Log().find("ObjectManager: no template nothing"), std::string::npos);
 }
 
+TEST_F(ObjectManagerTest, TheLastReleasedInstanceIsTheFirstReused) {
+  engine::GameObject* a = Objects().GetInstantiateObject("panel");
+  engine::GameObject* b = Objects().GetInstantiateObject("panel");
+  engine::GameObject* c = Objects().GetInstantiateObject("panel");
+  ASSERT_TRUE(a && b && c);
+  Objects().ReleaseObject(a);
+  Objects().ReleaseObject(c);
+  Objects().ReleaseObject(b);
+  EXPECT_EQ(Objects().GetInstantiateObject("panel"), b);
+  EXPECT_EQ(Objects().GetInstantiateObject("panel"), c);
+  EXPECT_EQ(Objects().GetInstantiateObject("panel"), a);
+  EXPECT_EQ(Resources().RefCount("panel.prefab"), 3);
+}
+
+TEST_F(ObjectManagerTest, ALiveInstanceDestroyedElsewhereGivesBackItsTemplate) {
+  engine::GameObject* a = Objects().GetInstantiateObject("panel");
+  engine::GameObject* b = Objects().GetInstantiateObject("panel");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(Resources().RefCount("panel.prefab"), 2);
+  engine::GameObject::Destroy(a);  // never released: a scene change, or its owner
+  clock.Step();
+  // The next request forgets it and gives its reference back.
+  engine::GameObject* c = Objects().GetInstantiateObject("panel");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(Resources().RefCount("panel.prefab"), 2);
+  // So does a release; releasing one destroyed this frame is no error.
+  testsupport::QuietLog quiet;
+  engine::GameObject::Destroy(b);
+  Objects().ReleaseObject(b);
+  EXPECT_EQ(Log().find("ObjectManager:"), std::string::npos) << Log();
+  EXPECT_EQ(Resources().RefCount("panel.prefab"), 1);
+  clock.Step();
+  Objects().ReleaseObject(c, true);
+  EXPECT_FALSE(Bundles().IsAssetBundleDownloaded("panel.prefab.ab"));
+  EXPECT_FALSE(Bundles().IsAssetBundleDownloaded("shared.ab"));
+}
+
 }  // namespace

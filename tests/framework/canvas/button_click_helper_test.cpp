@@ -139,6 +139,24 @@ TEST_F(ButtonClickHelperTest, ThePressEffectScalesFromTheScaleAtBindingTime) {
   EXPECT_FLOAT_EQ(t->localScale.x, 1.5f);
 }
 
+TEST_F(ButtonClickHelperTest, ThePressEffectScalesAllThreeAxes) {
+  engine::GameObject* play = Child("Play");
+  auto* t = play->GetComponent<engine::RectTransform>();
+  t->localScale = {1.5f, 1.5f, 2.0f};
+  ButtonClickHelper::AddClickEvent(play, nullptr);
+  engine::EventSystem::PointerDown(play);
+  clock.Advance(0.1);
+  EXPECT_LT(t->localScale.z, 2.0f);
+  EXPECT_GT(t->localScale.z, 1.8f);
+  clock.Advance(0.15);
+  EXPECT_FLOAT_EQ(t->localScale.x, 1.35f);
+  EXPECT_FLOAT_EQ(t->localScale.y, 1.35f);
+  EXPECT_FLOAT_EQ(t->localScale.z, 1.8f);
+  engine::EventSystem::PointerUp(play);
+  clock.Advance(0.1);
+  EXPECT_EQ(t->localScale, (engine::Vector3{1.5f, 1.5f, 2.0f}));
+}
+
 TEST_F(ButtonClickHelperTest, AListenerGoneWithItsObjectIsNotCalled) {
   engine::GameObject* play = Child("Play");
   int clicks = 0;

@@ -21,15 +21,30 @@ using testsupport::BundleFixture;
 
 // Hook calls by window class; windows destroyed on close outlive nothing.
 std::map<std::string, int> inits, opens, closes;
+// Hooks and depth settings in the order they ran, as "Name.Hook".
+std::vector<std::string> calls;
 
 class TestWindow : public Window {
  public:
   int Depth() const override { return 20; }
+  void SetSiblingIndex(int depth) override {
+    calls.push_back(Name() + ".SetSiblingIndex");
+    Window::SetSiblingIndex(depth);
+  }
 
  protected:
-  void OnInit() override { ++inits[Name()]; }
-  void OnOpen() override { ++opens[Name()]; }
-  void OnClose() override { ++closes[Name()]; }
+  void OnInit() override {
+    ++inits[Name()];
+    calls.push_back(Name() + ".OnInit");
+  }
+  void OnOpen() override {
+    ++opens[Name()];
+    calls.push_back(Name() + ".OnOpen");
+  }
+  void OnClose() override {
+    ++closes[Name()];
+    calls.push_back(Name() + ".OnClose");
+  }
 };
 class PopUpWindow : public TestWindow {};
 class OtherWindow : public TestWindow {
@@ -42,6 +57,17 @@ class ResidentWindow : public TestWindow {
   bool IsDestroy() const override { return false; }
   bool IsOpenMask() const override { return false; }
 };
+// A pop-up kept (inactive) when closed.
+class KeptPopUpWindow : public TestWindow {
+ public:
+  bool IsDestroy() const override { return false; }
+};
+// Its template is saved inactive: it wakes (and takes its canvas) only
+// when it opens.
+class InactiveWindow : public TestWindow {
+ public:
+  int Depth() const override { return 35; }
+};
 
 class UIManagerTest : public BundleFixture {
  protected:
@@ -50,7 +76,10 @@ class UIManagerTest : public BundleFixture {
     inits.clear();
     opens.clear();
     closes.clear();
+    calls.clear();
     engine::Templates::RegisterComponent<TestWindow>("TestWindow");
+    engine::Templates::RegisterComponent<KeptPopUpWindow>("KeptPopUpWindow");
+    engine::Templates::RegisterComponent<InactiveWindow>("InactiveWindow");
     engine::Templates::RegisterComponent<PopUpWindow>("PopUpWindow");
     engine::Templates::RegisterComponent<OtherWindow>("OtherWindow");
     engine::Templates::RegisterComponent<ResidentWindow>("ResidentWindow");
@@ -230,6 +259,114 @@ TEST_F(UIManagerTest, WindowsGoneWithTheirSceneAreNoLongerHeld) {
   auto* fresh = UI().OpenWindow<ResidentWindow>("ResidentWindow");
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->gameObject()->parent(), uiRoot);
+}
+
+TEST_F(UIManagerTest, AWindowGoneWithItsSceneGivesBackItsTemplate) {
+  for (int scene = 0; scene < 3; ++scene) {
+    SCOPED_TRACE(scene);
+    auto* w = UI().OpenWindow<ResidentWindow>("ResidentWindow");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Resources().RefCount("residentwindow.prefab"), 1);
+    // Closed, it is still held (not destroyed on close), with its template.
+    UI().CloseWindow("ResidentWindow");
+    EXPECT_EQ(Resources().RefCount("residentwindow.prefab"), 1);
+    engine::GameObject::Destroy(uiRoot);  // the scene goes, the window with it
+    clock.Step();
+    EXPECT_EQ(UI().Get("ResidentWindow"), nullptr);
+    EXPECT_EQ(Resources().RefCount("residentwindow.prefab"), -1);
+    EXPECT_FALSE(Bundles().IsAssetBundleDownloaded("residentwindow.prefab.ab"));
+    uiRoot = engine::GameObject::Create("UIRoot");
+  }
+}
+
+TEST_F(UIManagerTest, AWindowSavedInactiveGetsItsDepthOnceItHasItsCanvas) {
+  auto* w = UI().OpenWindow<InactiveWindow>("InactiveWindow");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsActive());
+  ASSERT_NE(w->canvas, nullptr);
+  EXPECT_EQ(w->canvas->sortingOrder, 35);
+  EXPECT_EQ(w->canvas->worldCamera.get(), camera);
+  EXPECT_EQ(calls, (std::vector<std::string>{"InactiveWindow.OnInit", "InactiveWindow.SetSiblingIndex",
+                                             "InactiveWindow.OnOpen"}));
+  // A later depth reaches the canvas at once.
+  w->SetSiblingIndex(40);
+  EXPECT_EQ(w->canvas->sortingOrder, 40);
+}
+
+TEST_F(UIManagerTest, TheCloseCallbackIsCalledOnceAndThenForgotten) {
+  int closedCalls = 0;
+  auto* w = UI().OpenWindow<ResidentWindow>("ResidentWindow", nullptr, [&](const std::string&) { ++closedCalls; });
+  ASSERT_NE(w, nullptr);
+  UI().CloseWindow("ResidentWindow");
+  EXPECT_EQ(closedCalls, 1);
+  // Shown again without a close callback: closing calls none.
+  EXPECT_EQ(UI().OpenWindow<ResidentWindow>("ResidentWindow"), w);
+  UI().CloseWindow("ResidentWindow");
+  EXPECT_EQ(closedCalls, 1);
+  EXPECT_FALSE(w->closeWindowCallback());
+}
+
+TEST_F(UIManagerTest, AnOpenCloseOtherWindowClosesTheOthersFromTheLastOpened) {
+  ASSERT_TRUE(UI().OpenWindow<PopUpWindow>("PopUpWindow"));
+  ASSERT_TRUE(UI().OpenWindow<KeptPopUpWindow>("KeptPopUpWindow"));
+  ASSERT_TRUE(UI().OpenWindow<TestWindow>("TestWindow"));
+  calls.clear();
+  ASSERT_TRUE(UI().OpenWindow<OtherWindow>("OtherWindow"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"OtherWindow.OnInit", "OtherWindow.SetSiblingIndex",
+                                             "TestWindow.OnClose", "KeptPopUpWindow.OnClose",
+                                             "PopUpWindow.OnClose", "OtherWindow.OnOpen"}));
+  // The kept pop-up stays held, inactive; the others left the stack.
+  std::vector<std::string> held;
+  for (Window* w : UI().Windows()) held.push_back(w->Name());
+  EXPECT_EQ(held, (std::vector<std::string>{"KeptPopUpWindow", "OtherWindow"}));
+}
+
+TEST_F(UIManagerTest, AnInactiveDestroyKindWindowLeavesTheStackWithoutClosing) {
+  // Someone else holds the template too: only the window's reference goes.
+  ASSERT_TRUE(Resources().LoadTemplate("PopUpWindow"));
+  int closedCalls = 0;
+  auto* popUp = UI().OpenWindow<PopUpWindow>("PopUpWindow", nullptr, [&](const std::string&) { ++closedCalls; });
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_EQ(Resources().RefCount("popupwindow.prefab"), 2);
+  engine::Ref<engine::GameObject> obj = popUp->gameObject()->handle();
+  popUp->gameObject()->SetActive(false);  // hidden by hand, not closed
+  ASSERT_TRUE(UI().OpenWindow<OtherWindow>("OtherWindow"));
+  EXPECT_EQ(closes["PopUpWindow"], 0);
+  EXPECT_EQ(closedCalls, 0);
+  EXPECT_EQ(UI().Get("PopUpWindow"), nullptr);
+  EXPECT_EQ(UI().Windows().size(), 1u);
+  // Nobody holds it now: its object and its template reference go too.
+  EXPECT_FALSE(obj);
+  EXPECT_EQ(Resources().RefCount("popupwindow.prefab"), 1);
+  auto* again = UI().OpenWindow<PopUpWindow>("PopUpWindow");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(inits["PopUpWindow"], 2);
+  EXPECT_EQ(Resources().RefCount("popupwindow.prefab"), 2);
+  UI().CloseWindow("PopUpWindow");
+  EXPECT_EQ(Resources().RefCount("popupwindow.prefab"), 1);
+}
+
+TEST_F(UIManagerTest, TheMaskCanCloseOnlyWhileNoActiveWindowWantsIt) {
+  auto* resident = UI().OpenWindow<ResidentWindow>("ResidentWindow");  // wants no mask
+  ASSERT_NE(resident, nullptr);
+  EXPECT_TRUE(UI().CanCloseMask());
+  auto* kept = UI().OpenWindow<KeptPopUpWindow>("KeptPopUpWindow");  // wants one
+  ASSERT_NE(kept, nullptr);
+  EXPECT_FALSE(UI().CanCloseMask());
+  UI().CloseWindow("KeptPopUpWindow");  // held, inactive
+  EXPECT_TRUE(UI().CanCloseMask());
+}
+
+TEST_F(UIManagerTest, AClosedPopUpThatIsStillHeldIsNoOpenPopUp) {
+  EXPECT_FALSE(UI().HasPopUpWindow());
+  ASSERT_TRUE(UI().OpenWindow<ResidentWindow>("ResidentWindow"));
+  EXPECT_FALSE(UI().HasPopUpWindow());  // active, but no pop-up
+  auto* kept = UI().OpenWindow<KeptPopUpWindow>("KeptPopUpWindow");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(UI().HasPopUpWindow());
+  UI().CloseWindow("KeptPopUpWindow");
+  EXPECT_EQ(UI().Get("KeptPopUpWindow"), kept);
+  EXPECT_FALSE(UI().HasPopUpWindow());
 }
 
 }  // namespace

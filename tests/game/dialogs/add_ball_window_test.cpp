@@ -9,6 +9,7 @@
 #include "game/dialogs/dialog_fixture.h"
 #include "game/game_imports.h"
 #include "platform/engine/application.h"
+#include "platform/prefs/prefs.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
@@ -109,6 +110,31 @@ TEST_F(AddBallWindowTest, LaterOffersCostAVideoAndOneOfTheDaysOffers) {
   ASSERT_EQ(claims_.size(), 1u);
   EXPECT_TRUE(std::set<int>({1, 3, 4, 5}).count(claims_[0])) << claims_[0];
   EXPECT_EQ(Bingo().addBallCount, 3);
+}
+
+// A paid offer's count and its coupons are stored in one commit as the
+// video is granted, before the row spins: a kill cannot keep the coupons
+// with the offer still to be had.
+TEST_F(AddBallWindowTest, ATakenOfferIsStoredWithItsCouponsAtOnce) {
+  UI::Game::Imports().GetFinalCouponAddCount.Install([] { return 3; });
+  Game().isAddedBall = true;
+  Bingo().addBallCount = 4;
+  const int32_t coupons = Data::DataMgr::Instance().Reward->couponCount;
+  Open();
+  int commits = 0;
+  prefs::PlayerPrefs::SetCommitProbe([&](prefs::PlayerPrefs::CommitPoint point) {
+    if (point == prefs::PlayerPrefs::CommitPoint::After) ++commits;
+  });
+  ASSERT_TRUE(Click("randomBallsWindow/bottom/btn"));  // the desktop SDK grants the video at once
+  prefs::PlayerPrefs::SetCommitProbe(nullptr);
+  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(Data::BingoData::Load()->addBallCount, 3);
+  EXPECT_TRUE(Data::GameData::Load()->isAddedBall);
+  EXPECT_EQ(Data::RewardData::Load()->couponCount, coupons + 3);
+  Run(3.0);
+  ASSERT_EQ(claims_.size(), 1u);
+  EXPECT_EQ(Bingo().addBallCount, 3) << "counted once";
+  EXPECT_EQ(Data::DataMgr::Instance().Reward->couponCount, coupons + 3) << "paid once";
 }
 
 TEST_F(AddBallWindowTest, PaidOffersDrawThreeFourOneAndFiveEquallyOftenNeverTwo) {

@@ -16,6 +16,7 @@
 #include "platform/ui/root.h"
 #include "platform/ui/transition.h"
 #include "platform/ui/window.h"
+#include "support/event_log.h"
 
 namespace hometest {
 namespace {
@@ -110,21 +111,34 @@ TEST_F(HomeTest, EveryClaimAsksForAVideoButOneWindowGrantsAndCompletesOnce) {
   EXPECT_EQ(completions, 1);
 }
 
+// The cards, the day's grant they use and the coupons are stored together
+// as the video is granted; the coupons fly in, and the completion follows
+// when they land.
 TEST_F(HomeTest, CouponsGrantedWithTheCardsArePaidBeforeTheCompletion) {
   std::vector<std::string> order;
   UI::Game::Imports().GetFinalCouponAddCount.Install([] { return 2; });
-  UI::Game::Imports().AddCoupon.Install([&order](int n) { order.push_back("coupons " + std::to_string(n)); });
   StartMain();
   Bingo().SetBingoCard(1);
+  const int32_t coupons = Data::DataMgr::Instance().Reward->couponCount;
+  const int64_t grants = Bingo().freeAddBingoCardCount;
+  testsupport::EventLog tally(Constant::Event::OnGameRewardReceived);
   auto* window = gui::MakeWindow<GetMoreCardWindow>("summary", HomePage::navBar());
-  window->OnFinishAddCallback = [&order](const std::string&) { order.push_back("done"); };
+  window->OnFinishAddCallback = [&](const std::string&) {
+    order.push_back("done, " + std::to_string(tally.count()) + " tallied");
+  };
   window->WrapperShow();
   clock_.StepFrames(20);
   EXPECT_TRUE(Find("getMoreCardsWindow/coupon_note")->IsShown());
   ASSERT_TRUE(Click("getMoreCardsWindow/claim_button"));
   EXPECT_TRUE(order.empty()) << "the coupons fly in first";
+  EXPECT_EQ(Data::RewardData::Load()->couponCount, coupons + 2);
+  const auto stored = Data::BingoData::Load();
+  EXPECT_EQ(stored->bingoCard, Bingo().bingoCard);
+  EXPECT_GT(stored->bingoCard, 1);
+  EXPECT_EQ(stored->freeAddBingoCardCount, grants - 1);
   Run(3);
-  EXPECT_EQ(order, (std::vector<std::string>{"coupons 2", "done"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"done, 1 tallied"}));
+  EXPECT_EQ(Data::DataMgr::Instance().Reward->couponCount, coupons + 2) << "paid once";
 }
 
 TEST_F(HomeTest, WithoutFreeGrantsTheCountdownRunsToMidnight) {

@@ -7,6 +7,7 @@
 
 #include "data/records/data_mgr.h"
 #include "framework/save_game.h"
+#include "framework/utils/utils.h"
 #include "game/game_imports.h"
 #include "game/home/home_fixture.h"
 #include "game/loading/loading_scene_util.h"
@@ -67,6 +68,8 @@ class TaskTest : public HomeTest {
     return Click(gui::TestDriver::PathOf(item->statusBtn()));
   }
   static std::string StoredTasks() { return prefs::PlayerPrefs::GetString(Tavel::SaveGame<TaskData>::KEY()); }
+  // The top bar's coin counter.
+  static std::string GoldShown() { return gui::TestDriver::Text("main/home/n16/gold_icon").value_or("?"); }
 };
 
 TEST(TaskValues, WholeNumbersAndFriendlyAmounts) {
@@ -214,7 +217,11 @@ TEST_F(TaskTest, AClaimGoesThroughTheOverlayAndIsSavedAtOnce) {
   ASSERT_NE(overlay, nullptr);
   EXPECT_FLOAT_EQ(overlay->width(), gui::Root::Instance()->width());
   EXPECT_FLOAT_EQ(overlay->height(), gui::Root::Instance()->height());
-  EXPECT_EQ(DataMgr::Instance().Reward->gold, goldBefore) << "the overlay pays, not the row";
+  // The claim pays the shown value, stored with the claimed task; the top
+  // bar counts it only when the overlay's coins land.
+  EXPECT_EQ(DataMgr::Instance().Reward->gold, goldBefore + 2500);
+  EXPECT_EQ(Data::RewardData::Load()->gold, goldBefore + 2500);
+  EXPECT_EQ(GoldShown(), Other::Utils::GoldValueTo3SplitStr(goldBefore));
 
   // A second tap on the claimed row does nothing more.
   ASSERT_TRUE(ClickStatus(1));
@@ -240,9 +247,12 @@ TEST_F(TaskTest, WithoutTheOverlayTheRewardIsPaidDirectlyOnce) {
   const int rates = rateRequests.count();
   ASSERT_TRUE(ClickStatus(0));
   ASSERT_TRUE(ClickStatus(0));
+  EXPECT_EQ(Data::RewardData::Load()->gold, goldBefore + 1000) << "stored as it is claimed";
+  EXPECT_EQ(GoldShown(), Other::Utils::GoldValueTo3SplitStr(goldBefore)) << "counted when the coins land";
   HomeShot("task_claimed");
   Run(3);
   EXPECT_EQ(DataMgr::Instance().Reward->gold, goldBefore + 1000);
+  EXPECT_EQ(GoldShown(), Other::Utils::GoldValueTo3SplitStr(goldBefore + 1000));
   EXPECT_EQ(rateRequests.count(), rates + 1);
   EXPECT_EQ(rateRequests.lastWhere(), "task");
   EXPECT_EQ(OpenRow(0)->statusBtn()->GetController("taskStatus")->selectedIndex(), TaskData::DONE);

@@ -1,6 +1,9 @@
 // The manifest and the template reader refuse what is not of their shape.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <set>
 #include <string>
 
 #include "platform/bundles/manifest.h"
@@ -28,6 +31,52 @@ TEST(ManifestTest, DependenciesAreFollowedDepthFirstOnceEach) {
   auto back = bundles::Manifest::Parse(m->ToJson(), &error);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->GetAllAssetBundles(), m->GetAllAssetBundles());
+}
+
+// The walk as the rule says it, recursively: depth first in listed order,
+// each bundle once, never the start.
+std::vector<std::string> ReferenceWalk(const bundles::Manifest& m, const std::string& start) {
+  std::vector<std::string> out;
+  std::set<std::string> seen{start};
+  std::function<void(const std::string&)> visit = [&](const std::string& name) {
+    for (const std::string& dep : m.GetDirectDependencies(name)) {
+      if (!seen.insert(dep).second) continue;
+      out.push_back(dep);
+      visit(dep);
+    }
+  };
+  visit(start);
+  return out;
+}
+
+TEST(ManifestTest, WalksOfRandomGraphsMatchTheRuleAndFollowChanges) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const int count = 2 + static_cast<int>(random() % 12);
+    bundles::Manifest m;
+    auto name = [](int i) { return "b" + std::to_string(i) + ".ab"; };
+    for (int i = 0; i < count; ++i) {
+      std::vector<std::string> deps;
+      for (int j = 0; j < count; ++j)
+        if (j != i && random() % 3 == 0) deps.push_back(name(j));
+      ASSERT_TRUE(m.Add(name(i), kHash, deps));
+    }
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(m.GetAllDependencies(name(i)), ReferenceWalk(m, name(i)));
+      EXPECT_EQ(m.GetAllDependencies(name(i)), ReferenceWalk(m, name(i)));  // the kept walk
+    }
+    // A changed bundle changes the walks through it.
+    ASSERT_TRUE(m.Add(name(0), kHash, {name(count - 1)}));
+    ASSERT_TRUE(m.Add(name(count - 1), kHash, {}));
+    EXPECT_EQ(m.GetAllDependencies(name(0)), std::vector<std::string>{name(count - 1)});
+    for (int i = 0; i < count; ++i) EXPECT_EQ(m.GetAllDependencies(name(i)), ReferenceWalk(m, name(i)));
+  }
+  // A dependency that is not listed (only Add allows one) is named once.
+  bundles::Manifest m;
+  ASSERT_TRUE(m.Add("a.ab", kHash, {"x.ab", "b.ab"}));
+  ASSERT_TRUE(m.Add("b.ab", kHash, {"x.ab"}));
+  EXPECT_EQ(m.GetAllDependencies("a.ab"), (std::vector<std::string>{"x.ab", "b.ab"}));
 }
 
 TEST(ManifestTest, BadManifestsAreRefusedWhole) {

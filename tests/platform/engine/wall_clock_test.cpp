@@ -111,13 +111,15 @@ TEST_F(WallClockTest, NextLocalMidnightAcrossDstDays) {
 
 TEST_F(WallClockTest, NonexistentLocalTimeStillGivesAnInstant) {
   clock.SetTimeZone("Europe/Berlin");
-  // 02:30 does not exist on 2024-03-31; whatever the C library picks, it
-  // lies within the skipped hour's neighbourhood and round-trips to 01:30 or
-  // 03:30.
+  // 02:30 does not exist on 2024-03-31: the first instant after the skipped
+  // hour, 03:00 CEST (01:00 UTC).
   int64_t ms = wc::FromLocal(2024, 3, 31, 2, 30);
+  EXPECT_EQ(ms, kBerlinSpring + 1800000);
   wc::LocalTime t = wc::ToLocal(ms);
-  EXPECT_TRUE(t.hour == 1 || t.hour == 3) << t.hour;
-  EXPECT_EQ(t.minute, 30);
+  EXPECT_EQ(t.hour, 3);
+  EXPECT_EQ(t.minute, 0);
+  // 02:30 on the autumn day happens twice: the first, in CEST (00:30 UTC).
+  EXPECT_EQ(wc::FromLocal(2024, 10, 27, 2, 30), 1729989000000LL);
 }
 
 TEST_F(WallClockTest, ZoneChangeMovesLocalTimeNotTheInstant) {

@@ -1,8 +1,11 @@
-// The game itself on the Java SDK double (--java-sdk): a scripted headless
-// run opens the get-more-cards window from the home page, watches the
-// rewarded video that the double grants from its own thread, plays the
-// round the reward starts to its end, and the reward is paid once: on the
-// home page's card count and in the records stored in the data folder.
+// The game itself on the Java SDK double (--java-sdk), under -Xcheck:jni
+// (any warning of the VM fails): a scripted headless run opens the
+// get-more-cards window from the home page, watches the rewarded video
+// that the double grants from its own thread, plays the round the reward
+// starts to its end, and the reward is paid once: on the home page's card
+// count and in the records stored in the data folder. And a run on a
+// double that throws on every call reaches the home page without
+// flooding the log.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -71,9 +74,49 @@ nlohmann::json StoredRecord(const std::string& className) {
   return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
+// Lines of the output where the Java VM complained of our JNI use.
+std::string JniWarnings(const std::string& out) {
+  std::string found;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("WARNING in native method") != std::string::npos || line.find("WARNING: JNI") != std::string::npos ||
+        line.find("FATAL ERROR in native method") != std::string::npos || line.find("VM warning") != std::string::npos)
+      found += line + "\n";
+  }
+  return found;
+}
+
+// Runs the game binary on the double in dir with the script; its stdout
+// (the script's answers) and everything it printed.
+struct GameRun {
+  int status = -1;
+  std::string script;
+  std::string out;
+};
+
+GameRun RunGame(const fs::path& dir, const std::string& settings, const std::string& scriptText) {
+  { std::ofstream(dir / "run.txt") << scriptText; }
+  const std::string command = std::string("cd '") + dir.string() + "' && JAVA_TOOL_OPTIONS=-Xcheck:jni SDK_DOUBLE_SETTINGS='" +
+                              settings + "' '" BINGO_BINARY_DIR "/bingo' " +
+                              "--headless --virtual-time --seed 3 --data-dir data --script run.txt " +
+                              "--java-sdk '" BINGO_SDK_DOUBLE_JAR "' > script.txt 2> log.txt";
+  GameRun run;
+  run.status = RunCommand(command);
+  run.script = ReadFile(dir / "script.txt");
+  run.out = run.script + ReadFile(dir / "log.txt");
+  return run;
+}
+
+fs::path FreshDir(const std::string& name) {
+  fs::path dir = fs::temp_directory_path() / ("bingo-java-run-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
 struct Case {
   const char* name;
-  const char* adMode;       // how the double answers the video
+  const char* settings;     // how the double answers the video
   size_t rewardedCalls;     // OnRewarded lines the double sends
   size_t droppedLogs;       // the bridge's note that it dropped a repeat
 };
@@ -82,35 +125,31 @@ class GameOnJavaSdkTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GameOnJavaSdkTest, RewardedVideoFromAJavaThreadPaysOnce) {
   const Case& c = GetParam();
-  fs::path dir = fs::temp_directory_path() /
-                 ("bingo-java-run-" + std::string(c.name) + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  {
-    std::ofstream script(dir / "run.txt");
-    script << "wait 20\n"
-           << "text " << kCardCount << "\n"
-           << "click card_count\nwait 1\n"
-           << "text getMoreCardsWindow/count\n"
-           << "text getMoreCardsWindow/left_value/left_value\n"
-           << "click claim_button\nwait 4\n"
-           // The reward starts a round; its tutorial waits for the guided daub.
-           << "wait 2\nclick " << kGuidedCell << "\n"
-           << "wait 120\n"
-           << "text ballLeft_txt\ntext gameOver/top/title\n"
-           << "text " << kCardCount << "\n"
-           << "quit\n";
-  }
-  std::string command = std::string("cd '") + dir.string() + "' && SDK_DOUBLE_SETTINGS='ad.mode=" + c.adMode +
-                        "' '" BINGO_BINARY_DIR "/bingo' " +
-                        "--headless --virtual-time --seed 3 --data-dir data --script run.txt " +
-                        "--java-sdk '" BINGO_SDK_DOUBLE_JAR "' > script.txt 2> log.txt";
-  const int status = RunCommand(command);
-  const std::string script = ReadFile(dir / "script.txt");
-  const std::string out = script + ReadFile(dir / "log.txt");
+  const fs::path dir = FreshDir(c.name);
+  std::ostringstream lines;
+  lines << "wait 20\n"
+         << "text " << kCardCount << "\n"
+         << "click card_count\nwait 1\n"
+         << "text getMoreCardsWindow/count\n"
+         << "text getMoreCardsWindow/left_value/left_value\n"
+         << "click claim_button\n"
+         // The double grants from its own thread, in real time, and the
+         // grant starts a round: wait for it, however slow the machine.
+         << "until 60 text ballLeft_txt 27\n"
+         // The round's tutorial waits for the guided daub.
+         << "wait 5\nclick " << kGuidedCell << "\n"
+         << "wait 120\n"
+         << "text ballLeft_txt\ntext gameOver/top/title\n"
+         << "text " << kCardCount << "\n"
+         << "quit\n";
+  const GameRun run = RunGame(dir, c.settings, lines.str());
+  const int status = run.status;
+  const std::string& out = run.out;
+  EXPECT_EQ(JniWarnings(out), "");
+  EXPECT_NE(out.find("Picked up JAVA_TOOL_OPTIONS: -Xcheck:jni"), std::string::npos);
   // Every script command succeeded (a failed one makes the exit status 1).
   EXPECT_EQ(status, 0) << out.substr(0, 4000);
-  EXPECT_EQ(out.find("error: "), std::string::npos) << script;
+  EXPECT_EQ(out.find("error: "), std::string::npos) << run.script;
   EXPECT_NE(out.find("javabridge: Java VM started"), std::string::npos) << out.substr(0, 4000);
   EXPECT_NE(out.find("[1260] click claim_button\n"), std::string::npos);
   EXPECT_EQ(out.find("error: no object 'claim_button'"), std::string::npos);
@@ -122,6 +161,7 @@ TEST_P(GameOnJavaSdkTest, RewardedVideoFromAJavaThreadPaysOnce) {
   EXPECT_EQ(out.find("a second video reward"), std::string::npos);
   EXPECT_EQ(out.find("ERROR: AddressSanitizer"), std::string::npos);
 
+  const std::string& script = run.script;
   // What the home page and the window showed before the video.
   const int cardsBefore = ToInt(TextAnswer(script, kCardCount));
   const std::string grantShown = TextAnswer(script, "getMoreCardsWindow/count");
@@ -133,7 +173,7 @@ TEST_P(GameOnJavaSdkTest, RewardedVideoFromAJavaThreadPaysOnce) {
   // The reward's own handler ran once, with the cards it granted.
   EXPECT_EQ(Count(out, "OnAddBingoCard-->"), 1u);
   // The round was played out.
-  const size_t afterCell = script.find("click " + std::string(kGuidedCell));
+  const size_t afterCell = script.find("] click " + std::string(kGuidedCell));
   ASSERT_NE(afterCell, std::string::npos);
   EXPECT_EQ(TextAnswer(script.substr(afterCell), "ballLeft_txt"), "0");
   EXPECT_EQ(TextAnswer(script, "gameOver/top/title"), "ROUND OVER");
@@ -157,9 +197,37 @@ TEST_P(GameOnJavaSdkTest, RewardedVideoFromAJavaThreadPaysOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoAnswers, GameOnJavaSdkTest,
-                         ::testing::Values(Case{"grant", "grant", 1, 0},
+                         ::testing::Values(Case{"grant", "ad.mode=grant", 1, 0},
                                            // A second OnRewarded for the same video pays nothing more.
-                                           Case{"twice", "twice", 2, 1}),
+                                           Case{"twice", "ad.mode=twice", 2, 1},
+                                           // A slow phone, or a loaded machine: the grant comes
+                                           // 1.5 s of real time later, while frames run on.
+                                           Case{"late", "ad.mode=grant,ad.delayMs=1500", 1, 0}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(GameOnAThrowingSdkTest, ReachesTheHomePageWithAFewLinesPerOperation) {
+  const fs::path dir = FreshDir("throwing");
+  // The first launch waits up to 15 s for the SDK, asking once a frame.
+  const GameRun run = RunGame(dir, "throw=*", "wait 20\ntext " + std::string(kCardCount) + "\nquit\n");
+  EXPECT_EQ(run.status, 0) << run.out.substr(0, 4000);
+  EXPECT_EQ(JniWarnings(run.out), "");
+  EXPECT_NE(run.out.find("IllegalStateException: double: IsLoadingReady failed"), std::string::npos)
+      << run.out.substr(0, 4000);
+  // The home page came: the game went on without the SDK's answers.
+  EXPECT_NE(TextAnswer(run.script, kCardCount), "<none>") << run.script;
+  size_t loading = 0, failures = 0;
+  std::istringstream in(run.out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("SdkAndroidProxy.") == std::string::npos) continue;
+    ++failures;
+    if (line.find("IsLoadingReady") != std::string::npos) ++loading;
+  }
+  // About 900 failed asks: the first, then one line a hundred.
+  EXPECT_GE(loading, 1u);
+  EXPECT_LE(loading, 10u) << run.out.substr(0, 4000);
+  // Every other operation: about one line each.
+  EXPECT_LE(failures, loading + 40) << run.out.substr(0, 4000);
+  fs::remove_all(dir);
+}
 
 }  // namespace

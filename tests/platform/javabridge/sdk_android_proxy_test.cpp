@@ -258,9 +258,94 @@ TEST_F(SdkAndroidProxyTest, AbSuccessForAnotherGroupQueuesNothing) {
   EXPECT_EQ(runs, 0);
 }
 
+TEST_F(SdkAndroidProxyTest, AbSuccessForAnotherGroupStillUpdatesTheFlag) {
+  SdkMgr::SetAndroidFactory([] { return SdkAndroidProxy::create(); }, true);
+  SdkMgr::Instance().OnGameInit();
+  // The group's own report (fresh), then another group's (from the cache)
+  // before the next frame: the delivery reads the flag the later one left.
+  jt::Set("ab.mode", "ownThenOther");
+  std::vector<bool> seen;
+  SdkMgr::Instance().AddAbListener("fun_bingo", [&](bool isCache) { seen.push_back(isCache); });
+  Deliver();
+  EXPECT_EQ(seen, (std::vector<bool>{true}));
+}
+
+TEST_F(SdkAndroidProxyTest, ShowRewardAdGrantsOnlyForTheReward) {
+  int grants = 0;
+  jt::Set("ad.mode", "cancel");
+  EXPECT_TRUE(proxy_->ShowRewardAd(1001, nullptr, [&] { ++grants; }));
+  Deliver();
+  EXPECT_EQ(grants, 0) << "closed without a reward";
+  jt::Set("ad.mode", "grant");
+  EXPECT_TRUE(proxy_->ShowRewardAd(1001, nullptr, [&] { ++grants; }));
+  Deliver();
+  EXPECT_EQ(grants, 1);
+}
+
+TEST_F(SdkAndroidProxyTest, AJavaNullStringReadsAsEmpty) {
+  jt::Set("ab.nullWhenMissing", "true");
+  EXPECT_EQ(proxy_->GetAbContent("nothing_there"), "");
+  SdkMgr::SetAndroidFactory([] { return SdkAndroidProxy::create(); }, true);
+  SdkMgr::Instance().OnGameInit();
+  EXPECT_EQ(SdkMgr::Instance().GetAB<int>("real_reward", "lucky_gift_open", -1), -1);
+  EXPECT_EQ(proxy_->FailureCount("GetAbContent"), 0u);
+}
+
+TEST_F(SdkAndroidProxyTest, TheInstanceIsFoundByNameWhateverItsDeclaredType) {
+  struct Case {
+    const char* mainClass;
+    bool found;
+  };
+  const Case cases[] = {
+      {"com.sdk.SdkCenter", true},                  // declared as its own class
+      {"com.sdk.test.ObjectInstanceCenter", true},  // as Object
+      {"com.sdk.test.SubInstanceCenter", true},     // private, in the superclass, as that class
+      {"com.sdk.test.PrimitiveInstanceCenter", false},
+      {"com.sdk.test.InstanceFieldCenter", false},
+      {"com.sdk.test.NoInstanceCenter", false},
+  };
+  for (const Case& c : cases) {
+    auto sdk = SdkAndroidProxy::create(c.mainClass);
+    EXPECT_EQ(sdk != nullptr, c.found) << c.mainClass;
+    // The object found is the SDK: its methods answer.
+    if (sdk) {
+      EXPECT_TRUE(sdk->GetLogSwitch()) << c.mainClass;
+    }
+  }
+  auto lines = TakeLines();
+  bool primitiveLogged = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("PrimitiveInstanceCenter.sInstance") != std::string::npos &&
+           l.find("not a static field holding an object") != std::string::npos;
+  });
+  EXPECT_TRUE(primitiveLogged);
+}
+
+TEST_F(SdkAndroidProxyTest, ASdkFailingEveryFrameLogsAFewLines) {
+  jt::Set("throw", "IsLoadingReady");
+  TakeLines();
+  // The first launch's loading screen asks once a frame for 15 s.
+  for (int i = 0; i < 900; ++i) EXPECT_FALSE(proxy_->IsLoadingReady());
+  EXPECT_EQ(proxy_->FailureCount("IsLoadingReady"), 900u);
+  std::vector<std::string> about;
+  for (const auto& l : TakeLines())
+    if (l.find("IsLoadingReady") != std::string::npos) about.push_back(l);
+  // The first failure whole, then one line a hundred.
+  ASSERT_EQ(about.size(), 10u) << ::testing::PrintToString(about);
+  EXPECT_NE(about[0].find("IllegalStateException: double: IsLoadingReady failed"), std::string::npos) << about[0];
+  EXPECT_NE(about[1].find("failed 100 times"), std::string::npos) << about[1];
+  EXPECT_NE(about[9].find("failed 900 times"), std::string::npos) << about[9];
+  // Another operation's first failure is still written whole.
+  jt::Set("throw", "IsNetworkOk");
+  EXPECT_FALSE(proxy_->IsNetworkOk());
+  auto lines = TakeLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("IsNetworkOk") != std::string::npos; }),
+            1);
+}
+
 TEST_F(SdkAndroidProxyTest, SharingReportsReachTheReceiverWithTheirValues) {
   std::vector<std::string> got;
-  imp::SdkFissionAndroidCallbackImp::SetShareReceiver(
+  test::SetShareReceiver(
       {[&](int type, double value) { got.push_back("reward " + std::to_string(type) + " " + std::to_string(value)); },
        [&](bool fission, bool cross, int type, double target) {
          got.push_back("switch " + std::to_string(fission) + std::to_string(cross) + " " +
@@ -410,7 +495,7 @@ TEST_F(SdkAndroidProxyTest, ManyCallbacksFromSeveralJavaThreadsWhileFramesRun) {
   std::vector<int> next(kThreads, 0);
   int outOfOrder = 0, wrongThread = 0, total = 0, abRuns = 0;
   const auto main = std::this_thread::get_id();
-  imp::SdkFissionAndroidCallbackImp::SetShareReceiver(
+  test::SetShareReceiver(
       {[&](int thread, double seq) {
          if (std::this_thread::get_id() != main) ++wrongThread;
          if (thread >= 0 && thread < kThreads) {

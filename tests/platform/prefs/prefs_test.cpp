@@ -438,4 +438,38 @@ TEST_F(PrefsTest, AnEntryWhoseTypeTagDoesNotMatchItsValueIsKeptAsideNotDropped) 
   EXPECT_EQ(CountRows(File()), 9);
 }
 
+// The probe tests stop a process at: each flush that writes is seen just
+// before and just after its transaction; a flush with nothing to write is
+// not, and a failed one is seen only before.
+TEST_F(PrefsTest, TheCommitProbeSeesEachFlushThatWrites) {
+  ASSERT_TRUE(PP::Open(File()));
+  std::vector<std::string> seen;  // point and the rows on disk then
+  PP::SetCommitProbe([&](PP::CommitPoint point) {
+    seen.push_back(std::string(point == PP::CommitPoint::Before ? "before:" : "after:") +
+                   std::to_string(CountRows(File())));
+  });
+  PP::SetInt("a", 1);
+  PP::SetInt("b", 2);
+  PP::Save();
+  PP::Save();  // nothing pending
+  EXPECT_EQ(seen, (std::vector<std::string>{"before:0", "after:2"}));
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  PP::SetInt("c", 3);
+  engine::Log::Capture(true);
+  PP::Save();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(seen.size(), 3u);
+  PP::Save();
+  EXPECT_EQ(seen, (std::vector<std::string>{"before:0", "after:2", "before:2", "before:2", "after:3"}));
+
+  PP::SetCommitProbe(nullptr);
+  PP::SetInt("d", 4);
+  PP::Save();
+  EXPECT_EQ(seen.size(), 5u);
+}
+
 }  // namespace

@@ -22,6 +22,14 @@ const char* kPkg = R"({
         { "src": "btn", "name": "under", "x": 500, "y": 900 },
         { "type": "graph", "name": "cover", "x": 480, "y": 880, "width": 200, "height": 200 },
         { "type": "input", "name": "mail", "x": 0, "y": 400, "width": 400, "height": 60, "maxLength": 5 }
+      ] },
+    { "id": "r0", "name": "row", "type": "button", "width": 400, "height": 100,
+      "children": [
+        { "type": "graph", "name": "bg", "width": 400, "height": 100, "touchable": false },
+        { "type": "text", "name": "hint", "x": 160, "y": 20, "width": 80, "height": 60, "text": "?", "touchable": false },
+        { "type": "graph", "name": "sticker", "x": 150, "y": 0, "width": 100, "height": 100 },
+        { "type": "component", "name": "switch", "x": 300, "y": 20, "width": 80, "height": 60, "touchable": false,
+          "children": [ { "type": "graph", "name": "knob", "width": 40, "height": 60 } ] }
       ] }
   ] })";
 
@@ -70,6 +78,22 @@ TEST_F(TestDriverTest, ClickErrorsNameTheProblem) {
   home->GetChild("under")->SetX(900);
   EXPECT_FALSE(gui::TestDriver::Click("home/under", &err));
   EXPECT_NE(err.find("off screen"), std::string::npos);
+}
+
+TEST_F(TestDriverTest, ClickOnAPartThatItsButtonTakesTheTapForPressesTheButton) {
+  gui::Component* row = Show("td", "row");
+  row->SetXY(0, 1100);
+  int clicks = 0;
+  row->onClick().Add([&] { ++clicks; });
+  std::string err;
+  // The switch and its knob take no tap: the row does, as under a finger.
+  EXPECT_TRUE(gui::TestDriver::Click("row/switch", &err)) << err;
+  EXPECT_TRUE(gui::TestDriver::Click("row/switch/knob", &err)) << err;
+  EXPECT_EQ(clicks, 2);
+  // Covered by anything else, even a part of the same row, stays an error.
+  EXPECT_FALSE(gui::TestDriver::Click("row/hint", &err));
+  EXPECT_EQ(err, "'row/hint' is covered by 'row/sticker'");
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(TestDriverTest, TypeAndText) {

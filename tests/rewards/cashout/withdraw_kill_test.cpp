@@ -6,16 +6,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
-#include <thread>
 
 #include "framework/event_manager.h"
 #include "platform/prefs/prefs.h"
 #include "rewards/cashout/logic/withdraw_submit.h"
 #include "rewards/coupon/coupon_fixture.h"
+#include "support/kill_child.h"
 
 namespace {
 
@@ -53,32 +53,16 @@ class WithdrawKillTest : public CouponTest {
   }
 
   // Runs body in a child on a fresh start; returns how the child ended.
-  // readyFd (when not null) gets the write end of a pipe the child may
-  // write to.
-  int RunChild(const std::function<void(int fd)>& body, pid_t* pidOut = nullptr, int* readFd = nullptr) {
-    int fds[2] = {-1, -1};
-    if (readFd) {
-      EXPECT_EQ(pipe(fds), 0);
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (readFd) close(fds[0]);
-      FreshStart();
-      Coupons().isCouponOpen = true;
-      body(readFd ? fds[1] : -1);
-      _exit(0);
-    }
-    if (readFd) {
-      close(fds[1]);
-      *readFd = fds[0];
-    }
-    if (pidOut) {
-      *pidOut = pid;
-      return 0;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+  int RunChild(const std::function<void()>& body) {
+    return testsupport::RunChild([&] {
+      StartChild();
+      body();
+    });
+  }
+  // The child's side of a fresh start.
+  void StartChild() {
+    FreshStart();
+    Coupons().isCouponOpen = true;
   }
 
   struct Counts {
@@ -131,13 +115,13 @@ TEST_F(WithdrawKillTest, KilledAtEachStep) {
   Counts expected;
   for (size_t i = 0; i < cases.size(); ++i) {
     const KillCase c = cases[i];
-    const int status = RunChild([c](int) {
+    const int status = RunChild([c] {
       WithdrawSubmit::SetStepProbe([c](Step s) {
         if (s == c.step) raise(SIGKILL);
       });
       WithdrawSubmit::Submit(c.kind, "killed@example.com");
     });
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "case " << i;
+    ASSERT_TRUE(testsupport::WasKilled(status)) << "case " << i;
     if (c.step == Step::Committed) ++(c.kind == WithdrawDetail::WITHDRAW_CASH ? expected.cash : expected.small);
     const Counts n = CheckAllOrNone();
     EXPECT_EQ(n.cash, expected.cash) << "case " << i;
@@ -153,29 +137,19 @@ TEST_F(WithdrawKillTest, KilledAtRandomMoments) {
   std::mt19937 rng(20240301);
   size_t total = 0;
   for (int round = 0; round < 12; ++round) {
-    pid_t pid = 0;
-    int readFd = -1;
-    RunChild(
-        [](int fd) {
-          const int64_t base = engine::WallClock::NowUtcMs();
-          for (int i = 1;; ++i) {
-            engine::WallClock::SetVirtual(base + i * 60000LL);
-            WithdrawSubmit::Submit(i % 2 ? WithdrawDetail::WITHDRAW_CASH : WithdrawDetail::WITHDRAW_SMALL,
-                                   "loop@example.com");
-            if (i == 1) {
-              const char ready = 1;
-              (void)!write(fd, &ready, 1);
-            }
-          }
-        },
-        &pid, &readFd);
-    char ready = 0;
-    ASSERT_EQ(read(readFd, &ready, 1), 1) << "the child stopped before its first submit";
-    close(readFd);
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 40)(rng)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    testsupport::KilledChild child([this](const std::function<void()>& ready) {
+      StartChild();
+      const int64_t base = engine::WallClock::NowUtcMs();
+      for (int i = 1;; ++i) {
+        engine::WallClock::SetVirtual(base + i * 60000LL);
+        WithdrawSubmit::Submit(i % 2 ? WithdrawDetail::WITHDRAW_CASH : WithdrawDetail::WITHDRAW_SMALL,
+                               "loop@example.com");
+        if (i == 1) ready();
+      }
+    });
+    ASSERT_TRUE(child.WaitReady()) << "the child stopped before its first submit";
+    const int status =
+        child.KillAfter(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 40)(rng)));
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
     const Counts n = CheckAllOrNone();
     EXPECT_GE(n.cash + n.small, total + 1) << "the first submit of each round was stored";

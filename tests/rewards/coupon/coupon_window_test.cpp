@@ -1,7 +1,8 @@
 // The coupon window: three local calendar days of network time from the
 // first opening, its day number and its "Nd HH:MM:SS" countdown, in a zone
 // without DST and in zones with a DST change inside the window, each
-// window starting at 23:59 local time.
+// window starting at 23:59 local time; and in Havana, whose clocks go back
+// from 01:00 to midnight.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -128,8 +129,39 @@ INSTANTIATE_TEST_SUITE_P(
                     {Utc(2024, 10, 27, 22, 59, 59), 2, "1d 00:00:01", false},  // 23:59:59 CET, 25 h on
                     {Utc(2024, 10, 27, 23, 0), 3, "1d 00:00:00", false},
                     {Utc(2024, 10, 28, 22, 59, 59), 3, "0d 00:00:01", false},
-                    {Utc(2024, 10, 28, 23, 0), 4, "0d 00:00:00", true}}}),
+                    {Utc(2024, 10, 28, 23, 0), 4, "0d 00:00:00", true}}},
+        // Clocks go back from 01:00 to 00:00 on 2024-11-03: the window ends
+        // at the first of the two midnights.
+        WindowCase{"HavanaMidnightTwice",
+                   "America/Havana",
+                   Utc(2024, 11, 1, 3, 59),  // 2024-10-31 23:59 CDT
+                   Utc(2024, 11, 3, 4, 0),   // 2024-11-03 00:00 CDT
+                   {{Utc(2024, 11, 1, 3, 59), 1, "2d 00:01:00", false},
+                    {Utc(2024, 11, 1, 4, 0), 2, "2d 00:00:00", false},
+                    {Utc(2024, 11, 3, 3, 59, 59), 3, "0d 00:00:01", false},  // 23:59:59 CDT
+                    {Utc(2024, 11, 3, 4, 0), 4, "0d 00:00:00", true},
+                    {Utc(2024, 11, 3, 4, 30), 4, "0d 00:00:00", true},   // 00:30 CDT
+                    {Utc(2024, 11, 3, 5, 30), 4, "0d 00:00:00", true}}}),  // 00:30 CST, the same wall time
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CouponTest, TheHavanaWindowEndsAtTheFirstMidnightWhateverWasComputedBefore) {
+  // Whatever local time the game turned into an instant just before (a
+  // summer or a winter date), the end is the first of the two midnights,
+  // and from it on the window is over.
+  clock_.SetTimeZone("America/Havana");
+  FunBingo(R"({"cash_coupon_switch":1})");
+  for (int priorMonth : {7, 12}) {
+    SCOPED_TRACE(priorMonth);
+    Game().isCouponInit = false;
+    clock_.SetDeviceTime(Utc(2024, 11, 1, 3, 59));  // 2024-10-31 23:59 CDT
+    engine::WallClock::FromLocal(2024, priorMonth, 1, 12);
+    Coupons().Init();
+    EXPECT_EQ(Game().couponEndTimestamp, Utc(2024, 11, 3, 4, 0));
+    clock_.SetDeviceTime(Utc(2024, 11, 3, 4, 30));
+    EXPECT_TRUE(Coupons().IsOutDate());
+    EXPECT_EQ(Coupons().GetExpireDateText(), "0d 00:00:00");
+  }
+}
 
 TEST_F(CouponTest, ClosedActivityIsDayZero) {
   FunBingo("{}");

@@ -9,6 +9,7 @@
 
 #include "data/records/game_reward_mgr.h"
 #include "game/logic/round_logic_fixture.h"
+#include "platform/prefs/prefs.h"
 #include "rewards/iphone/logic/puzzle_grant.h"
 #include "support/seed_switch.h"
 
@@ -99,6 +100,20 @@ TEST_F(PuzzleGeneratorTest, GrantingOwnedPiecesAddsNothingButCountsThree) {
     EXPECT_EQ(reward.type(), Constant::RewardType::RewardTypeIPhone);
     EXPECT_EQ(reward.value(), 3);
   }
+}
+
+// Pieces won together are stored in one commit: a kill never keeps only
+// some of them.
+TEST_F(PuzzleGeneratorTest, PiecesGrantedTogetherAreStoredInOneCommit) {
+  const int32_t before = Puzzle().Count();
+  int commits = 0;
+  prefs::PlayerPrefs::SetCommitProbe([&](prefs::PlayerPrefs::CommitPoint point) {
+    if (point == prefs::PlayerPrefs::CommitPoint::After) ++commits;
+  });
+  EXPECT_EQ(UI::Iphone::PuzzleGrant::Grant({4, 9, 21}), 3);
+  prefs::PlayerPrefs::SetCommitProbe(nullptr);
+  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(Data::IphonePuzzleData::Load()->Count(), before + 3);
 }
 
 TEST_F(PuzzleGeneratorTest, FewerThanThreeDrawablePiecesGiveFewer) {

@@ -1,13 +1,18 @@
 // A daily task's claim goes through the real multiplier window once the
-// slot machine is installed, and pays once when its coins land.
+// slot machine is installed: the claim pays and stores the shown value at
+// once, the window's claim (multiplied or not) pays what a multiplier adds,
+// and the top bar counts the coins when they land.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "data/records/data_mgr.h"
+#include "data/records/task_data.h"
 #include "game/game_imports.h"
+#include "game/main/header_nav_bar.h"
 #include "game/task/task_reward_claim.h"
+#include "platform/ui/button.h"
 #include "platform/ui/test_driver.h"
 #include "rewards/logic/multiplier_target.h"
 #include "rewards/logic/random_row_model.h"
@@ -19,14 +24,34 @@
 namespace slotui {
 namespace {
 
+// The coin counter of the top bar, and the coins as stored now.
+std::string GoldShown(UI::Main::HeaderNavBar* bar) {
+  auto* gold = bar ? dynamic_cast<gui::Button*>(bar->GetChild("gold_icon")) : nullptr;
+  return gold ? gold->title() : "<no counter>";
+}
+int64_t GoldStored() { return Data::RewardData::Load()->gold; }
+
+// A task of the record, claimed as its row does.
+void ClaimTask(const UI::Task::TaskRewardMeta& meta, UI::Main::HeaderNavBar* bar) {
+  Data::TaskData& tasks = *Data::DataMgr::Instance().TaskData;
+  (*tasks.taskList)[0].taskStatus = Data::TaskData::DONE;
+  UI::Task::TaskRewardClaim::Claim(tasks, meta, true, bar);
+}
+
 TEST_F(SlotTest, ATaskClaimGoesThroughTheMultiplierWindowAndPaysOnce) {
   ASSERT_TRUE(UI::Game::Imports().CreateTaskClaimOverlay.installed());
+  ASSERT_NE(MakeMachine(), nullptr);  // and the top bar over it
+  ASSERT_NE(navBar(), nullptr);
   Data::RewardData* reward = Data::DataMgr::Instance().Reward;
   const int64_t before = reward->gold;
+  const std::string shownBefore = GoldShown(navBar());
   UI::Task::TaskRewardMeta meta;
   meta.value = 300;
-  UI::Task::TaskRewardClaim::Show(meta, true, navBar());
+  ClaimTask(meta, navBar());
   ASSERT_FALSE(gui::TestDriver::FindAll("randomWindowWrapper").empty()) << "the multiplier window is up";
+  EXPECT_EQ(GoldStored(), before + 300) << "paid and stored with the claimed task";
+  EXPECT_EQ(Data::TaskData::Load()->taskList->at(0).taskStatus, Data::TaskData::DONE);
+  EXPECT_EQ(GoldShown(navBar()), shownBefore) << "the counter waits for the coins";
 
   // The normal claim shows after 3 s; a double tap pays once.
   Run(3.2);
@@ -35,11 +60,17 @@ TEST_F(SlotTest, ATaskClaimGoesThroughTheMultiplierWindowAndPaysOnce) {
   const std::string claim = claims.front();
   ASSERT_TRUE(Click(claim));
   gui::TestDriver::Click(claim);
-  EXPECT_EQ(reward->gold, before) << "nothing paid before the coins land";
-  ASSERT_TRUE(RunUntil([&] { return reward->gold != before; }, 5));
+  EXPECT_EQ(GoldShown(navBar()), shownBefore) << "nothing counted before the coins land";
+  Run(0.8);
+  EXPECT_EQ(GoldShown(navBar()), shownBefore) << "nothing counted while the coins fly";
+  Shot("task_claim_flying");
+  ASSERT_TRUE(RunUntil([&] { return GoldShown(navBar()) != shownBefore; }, 5));
+  EXPECT_EQ(GoldShown(navBar()), reward->GetGoldStr());
+  Shot("task_claim_landed");
   EXPECT_EQ(reward->gold, before + 300);
   Run(5);
   EXPECT_EQ(reward->gold, before + 300) << "paid once";
+  EXPECT_EQ(GoldStored(), before + 300);
   EXPECT_TRUE(gui::TestDriver::FindAll("randomWindowWrapper").empty()) << "the window is gone";
 }
 
@@ -66,7 +97,9 @@ TEST_F(SlotTest, AMultipliedClaimCountsTheShownAmountUpToWhatItPays) {
     UI::Task::TaskRewardMeta meta;
     meta.type = c.type;
     meta.value = c.value;
-    UI::Task::TaskRewardClaim::Show(meta, true, navBar());
+    ClaimTask(meta, navBar());
+    const int64_t stored = coins ? GoldStored() : Data::RewardData::Load()->dollar;
+    EXPECT_EQ(stored - before, c.unitsPerMul) << "the shown value, stored as the task is claimed";
     const auto found = gui::TestDriver::FindAll("randomWindowWrapper");
     ASSERT_EQ(found.size(), 1u);
     auto* overlay = dynamic_cast<UI::RandomWin::RandomWindowWrapper*>(gui::TestDriver::Find(found[0]));
@@ -86,6 +119,8 @@ TEST_F(SlotTest, AMultipliedClaimCountsTheShownAmountUpToWhatItPays) {
     EXPECT_EQ(gui::TestDriver::Text(shown), c.after.at(mul));
     ASSERT_TRUE(RunUntil([&] { return gui::TestDriver::FindAll("randomWindowWrapper").empty(); }, 5));
     EXPECT_EQ((coins ? reward->gold : reward->dollar) - before, c.unitsPerMul * mul);
+    const int64_t storedAfter = coins ? GoldStored() : Data::RewardData::Load()->dollar;
+    EXPECT_EQ(storedAfter - before, c.unitsPerMul * mul) << "the multiplier's addition is stored too";
   }
 }
 

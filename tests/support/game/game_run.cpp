@@ -7,6 +7,7 @@
 #include "app/run_loop.h"
 #include "data/records/data_mgr.h"
 #include "data/data_imports.h"
+#include "sdk/sdk_imports.h"
 #include "game/game_imports.h"
 #include "game/home/home_page.h"
 #include "game/logic/card_number_generator.h"
@@ -34,23 +35,33 @@ void ResetStatics() {
   UI::Game::GameItemsGenerator::_testItemId = 0;
   UI::Game::ResetImports();
   Data::ResetImports();
+  Sdk::ResetImports();
   UI::Slot::SlotRewardGenerator::ResetStatics();
   UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
 }
 }  // namespace
 
-GameRun::GameRun(uint64_t seed, double frameSeconds, bool captureLog, const std::function<void()>& beforeStart)
-    : clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
+GameRun::GameRun(uint64_t seed, double frameSeconds, bool captureLog)
+    : ownDir_(std::in_place), dataDir_(ownDir_->path()),
+      clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
+  Start(seed);
+}
+
+GameRun::GameRun(uint64_t seed, double frameSeconds, const std::filesystem::path& dataDir, bool captureLog)
+    : dataDir_(dataDir), clock_(testsupport::VirtualClock::kDefaultStartMs, frameSeconds), captureLog_(captureLog) {
+  Start(seed);
+}
+
+void GameRun::Start(uint64_t seed) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Log::SetStderrEnabled(false);
   if (captureLog_) engine::Log::Capture(true);
   ResetStatics();
-  testsupport::ResetGameWorld(dir_ / "prefs.sqlite");
-  if (beforeStart) beforeStart();
+  testsupport::ResetGameWorld(dataDir_ / "prefs.sqlite");
   app::Options options;
   options.headless = true;
   options.virtualTime = true;
-  options.dataDir = dir_.path();
+  options.dataDir = dataDir_;
   options.assetsDir = kSource / "assets";
   options.seed = seed;
   options.abFile = kSource / "assets" / "ab" / "desktop.json";
@@ -75,6 +86,8 @@ bool GameRun::RunToHome(double maxSeconds) {
       },
       maxSeconds);
 }
+
+void GameRun::Quit() { engine::Engine::Shutdown(); }
 
 double GameRun::Now() { return engine::Time::unscaledTimeAsDouble(); }
 

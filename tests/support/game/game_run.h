@@ -5,7 +5,9 @@
 // main scene with the real slot machine, on the virtual clock. Everything
 // is torn down when the run goes, so a test can make one run after another.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/temp_data_dir.h"
@@ -19,11 +21,11 @@ namespace testsupport {
 
 class GameRun {
  public:
-  // captureLog: keep the engine log in memory for log(). beforeStart runs
-  // once the new data folder's preferences are open, before the first
-  // scene (to store the records the run starts on).
-  GameRun(uint64_t seed, double frameSeconds, bool captureLog = false,
-          const std::function<void()>& beforeStart = {});
+  // captureLog: keep the engine log in memory for log().
+  GameRun(uint64_t seed, double frameSeconds, bool captureLog = false);
+  // A run on the data folder dataDir, which the caller keeps: a second run
+  // there is the same player's next launch.
+  GameRun(uint64_t seed, double frameSeconds, const std::filesystem::path& dataDir, bool captureLog = false);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -37,6 +39,10 @@ class GameRun {
   // Moves the device clock (time passing while the app sleeps).
   void MoveDeviceTime(int64_t deltaMs) { clock_.MoveDeviceTime(deltaMs); }
 
+  // Ends the run as the binary does when it stops: every behaviour's quit
+  // hook (the records are saved), then the scenes go.
+  void Quit();
+
   // Unscaled game time since the run started.
   static double Now();
   // The main scene's behaviour, once the main scene runs.
@@ -45,7 +51,10 @@ class GameRun {
   static std::string log();
 
  private:
-  testsupport::TempDataDir dir_;
+  void Start(uint64_t seed);
+
+  std::optional<testsupport::TempDataDir> ownDir_;
+  std::filesystem::path dataDir_;
   testsupport::VirtualClock clock_;
   bool captureLog_ = false;
 };

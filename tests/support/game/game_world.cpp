@@ -4,6 +4,7 @@
 
 #include "app/bingo_icons.h"
 #include "data/data_imports.h"
+#include "sdk/sdk_imports.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "data/settings/settings_manager.h"
@@ -47,6 +48,7 @@ bool ResetGameWorld(const std::filesystem::path& prefsFile) {
   Data::GameDateMgr::ResetInstanceForTests();
   UI::Game::ResetImports();
   Data::ResetImports();
+  Sdk::ResetImports();
   Real::ResetForTests();
   return prefs::PlayerPrefs::Open(prefsFile);
 }
@@ -60,6 +62,7 @@ void TearDownGameWorld() {
   Data::GameDateMgr::ResetInstanceForTests();
   UI::Game::ResetImports();
   Data::ResetImports();
+  Sdk::ResetImports();
   Real::ResetForTests();
   Sdk::SdkMgr::Instance().Reset();
   Sdk::proxy::SdkDefaultProxy::ClearAbContent();

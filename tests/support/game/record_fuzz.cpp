@@ -17,6 +17,7 @@
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
 #include "support/game/game_run.h"
+#include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
 
 namespace testsupport::recordfuzz {
@@ -354,10 +355,11 @@ std::map<std::string, std::string> HostileRecords(Choices& c) {
 
 RunReport RunGame(const std::map<std::string, std::string>& records, Choices& c) {
   RunReport report;
-  GameRun run(c.Bits64(), 0.1, /*captureLog=*/true, [&records] {
-    for (const auto& [key, text] : records) prefs::PlayerPrefs::SetString(key, text);
-    prefs::PlayerPrefs::Save();
-  });
+  TempDataDir dir;
+  if (!prefs::PlayerPrefs::Open(dir / "prefs.sqlite")) return report;
+  for (const auto& [key, text] : records) prefs::PlayerPrefs::SetString(key, text);
+  prefs::PlayerPrefs::Close();
+  GameRun run(c.Bits64(), 0.1, dir.path(), /*captureLog=*/true);
   report.home = run.RunToHome(30);
   if (report.home) {
     run.Advance(3);  // the prize activity's first ticks, the card countdown

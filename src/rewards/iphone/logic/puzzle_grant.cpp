@@ -13,7 +13,7 @@ int PuzzleGrant::Grant(const std::vector<int>& pieces) {
     return 0;
   }
   const int before = data->Count();
-  for (int n : pieces) data->AddPuzzle(n);
+  data->AddPuzzles(std::vector<int32_t>(pieces.begin(), pieces.end()));
   Data::GameRewardMgr::AddReward(Constant::RewardType::RewardTypeIPhone, static_cast<int>(pieces.size()));
   return data->Count() - before;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces that fly into the puzzle: each is marked owned (one already owned
-// changes nothing) and the round's tally counts every piece that flew in.
+// changes nothing), all of them stored in one save, and the round's tally
+// counts every piece that flew in.
 #include <vector>
 
 namespace UI::Iphone {

@@ -96,6 +96,14 @@ public final class SdkCenter {
         + cb.equals(new Object()) + "|" + cb.equals(null);
   }
 
+  // Whether a live thread of that name is known to Java.
+  public static boolean threadAlive(String name) {
+    for (Thread t : Thread.getAllStackTraces().keySet()) {
+      if (t.getName().equals(name) && t.isAlive()) return true;
+    }
+    return false;
+  }
+
   public static int abListenerCount() {
     return abListeners.size();
   }
@@ -145,7 +153,8 @@ public final class SdkCenter {
     }
     String failing = settings.get("throw");
     String name = call.indexOf('(') < 0 ? call : call.substring(0, call.indexOf('('));
-    if (failing != null && failing.equals(name)) {
+    // "*" makes every method of the SDK throw.
+    if (failing != null && (failing.equals(name) || failing.equals("*"))) {
       throw new IllegalStateException("double: " + name + " failed");
     }
   }
@@ -293,6 +302,11 @@ public final class SdkCenter {
           break;
         case "other":
           cb.OnAbSuccess(abName + "_other", false);
+          break;
+        case "ownThenOther":
+          // Another group's report lands before the next frame.
+          cb.OnAbSuccess(abName, false);
+          cb.OnAbSuccess(abName + "_other", true);
           break;
         default:
           break;

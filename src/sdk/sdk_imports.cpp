@@ -1,0 +1,24 @@
+#include "sdk/sdk_imports.h"
+
+#include "sdk/debug_utils.h"
+#include "sdk/sdk_mgr.h"
+
+namespace Sdk {
+
+SdkImports::SdkImports()
+    : ShowShareReward(entries, "ShowShareReward",
+                      [](int, double) { DebugUtils::Log("{}--ShowShareReward: no share receiver yet", SdkMgr::LOG_TAG); }),
+      OnShareSwitchStateChange(entries, "OnShareSwitchStateChange", [](bool, bool, int, double) {
+        DebugUtils::Log("{}--OnShareSwitchStateChange: no share receiver yet", SdkMgr::LOG_TAG);
+      }) {}
+
+SdkImports& Imports() {
+  static SdkImports imports;
+  return imports;
+}
+
+void ResetImports() {
+  for (Tavel::ImportEntryBase* entry : Imports().entries) entry->Uninstall();
+}
+
+}  // namespace Sdk
