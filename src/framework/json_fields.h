@@ -143,9 +143,13 @@ struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
       return true;
     }
     if (j.is_number_float()) {
-      // A whole number written with a fraction part ("5.0") still reads.
+      // A whole number written with a fraction part ("5.0") still reads,
+      // but only where a double holds every whole number (below 2^53): the
+      // parser gives a double for a text beyond the 64-bit range too, and
+      // -9223372036854775809 would round to -2^63 and read.
       double d = j.get<double>();
-      if (!std::isfinite(d) || d != std::trunc(d) ||
+      constexpr double kExact = 9007199254740992.0;  // 2^53
+      if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) >= kExact ||
           d < static_cast<double>(std::numeric_limits<T>::min()) ||
           d >= std::ldexp(1.0, std::numeric_limits<T>::digits))
         return detail::Fail(err, "expected a whole number, found " + detail::Describe(j));

@@ -14,7 +14,9 @@
 // A stored text that is not JSON of the record is never overwritten blind:
 // it is kept under KEY() + ".corrupt" (".corrupt.2", ... when that is taken
 // by another text), an engine-log error is written and the record starts
-// from its constructor's values.
+// from its constructor's values. A text that reads is then handed to the
+// record's CheckRanges(), when it has one, which puts numbers outside what
+// the game can mean back to their defaults (framework/record_check.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,8 +66,9 @@ class SaveGame : public ISaveGame {
  public:
   static std::string KEY() { return std::string(detail::kSaveKeyPrefix) + T::kSaveGameClassName; }
 
-  // The stored record, or a new T when nothing (or only white space) is
-  // stored, or when the stored text cannot be read (kept aside, see top).
+  // The stored record (its ranges checked), or a new T when nothing (or
+  // only white space) is stored, or when the stored text cannot be read
+  // (kept aside, see top).
   static std::unique_ptr<T> Load() {
     auto record = std::make_unique<T>();
     const std::string key = KEY();
@@ -74,8 +77,11 @@ class SaveGame : public ISaveGame {
     JsonError err;
     if (!FromJsonText(text, *record, err)) {
       detail::KeepCorruptRecord(key, text, err);
-      record = std::make_unique<T>();
+      return std::make_unique<T>();
     }
+    // A record with a CheckRanges() puts members that read but mean
+    // nothing to the game back to their defaults (framework/record_check.h).
+    if constexpr (requires(T& r) { r.CheckRanges(); }) record->CheckRanges();
     return record;
   }
 

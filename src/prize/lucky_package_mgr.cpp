@@ -1,5 +1,6 @@
 #include "prize/lucky_package_mgr.h"
 
+#include "data/records/saturating.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "framework/fui/fui_mgr.h"
@@ -89,7 +90,9 @@ int LuckyPackageMgr::GetLuckyPackageRandomPrizeId() const {
 
 bool LuckyPackageMgr::AllowFreeClaim() const { return _saveData->luckyPackageRewardCount == 0; }
 
-void LuckyPackageMgr::AddClaimCount() { _saveData->luckyPackageRewardCount += 1; }
+void LuckyPackageMgr::AddClaimCount() {
+  _saveData->luckyPackageRewardCount = Data::SaturatingAdd(_saveData->luckyPackageRewardCount, 1);
+}
 
 void LuckyPackageMgr::OnSlotShow() { SetSlotShow(true); }
 

@@ -5,6 +5,7 @@
 #include "data/records/bingo_data.h"
 #include "data/records/data_mgr.h"
 #include "data/records/reward_data.h"
+#include "data/records/saturating.h"
 #include "platform/engine/log.h"
 #include "prize/data/reward_save_data.h"
 #include "prize/real_mgr.h"
@@ -56,7 +57,7 @@ void RealFuncController::RedeemGameReward() {
     return;
   }
   // -1 means no stock given yet; it counts as none.
-  bingo->SetBingoCard(std::max(bingo->bingoCard, 0) + 20);
+  bingo->SetBingoCard(Data::SaturatingAdd(std::max(bingo->bingoCard, 0), 20));
 }
 
 void RealFuncController::OnSecondTick() {

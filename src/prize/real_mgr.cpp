@@ -1,6 +1,7 @@
 #include "prize/real_mgr.h"
 
 #include "data/records/day_gate.h"
+#include "data/records/saturating.h"
 #include "framework/fui/f_window.h"
 #include "framework/save_game.h"
 #include "prize/data/reward_save_data.h"
@@ -118,7 +119,7 @@ void RealMgr::ResetActivityData() {
   _saveData->rewardDatas.clear();
   _saveData->bubbleDatas.clear();
   _saveData->spinList.clear();
-  _saveData->roundCount += 1;
+  _saveData->roundCount = Data::SaturatingAdd(_saveData->roundCount, 1);
   RealUtil::Log(Tag, "roundCount=" + std::to_string(_saveData->roundCount),
                 "startTime=" + RealUtil::FrmatDate(_saveData->startTime),
                 "endTime=" + RealUtil::FrmatDate(_saveData->endTime));

@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "data/records/saturating.h"
 #include "platform/engine/random.h"
 #include "prize/data/reward_save_data.h"
 #include "prize/real_data_mgr.h"
@@ -100,7 +101,8 @@ bool RealSpinMgr::AllowClickRefreshBtn() const { return _saveData->allowClickRef
 std::string RealSpinMgr::GetRefreshCdStr() const {
   const int64_t now = RealUtil::GetCurrentNtpTimeSecond();
   if (now == 0) return "time error";
-  const int64_t left = std::max<int64_t>(_saveData->spinRefreshTime - now, 0);
+  // A refresh time far ahead (a clock set back) shows the most an int holds.
+  const int64_t left = std::clamp<int64_t>(_saveData->spinRefreshTime - now, 0, INT32_MAX);
   return RealUtil::FormatSeconds(static_cast<int>(left), "{m}m{s}s");
 }
 
@@ -159,7 +161,7 @@ float RealSpinMgr::RewardSpin(int spinIndex) {
     _saveData->spinList[static_cast<size_t>(spinIndex)].isClaimed = true;
   if (!_saveData->hasObtainedSpinReward) {
     _saveData->hasObtainedSpinReward = true;
-    _saveData->spinRoundCount += 1;
+    _saveData->spinRoundCount = Data::SaturatingAdd(_saveData->spinRoundCount, 1);
   }
   return chips;
 }

@@ -1,7 +1,10 @@
 #include "prize/real_util.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "framework/record_check.h"
 #include "framework/sound_manager.h"
 #include "game/util/sound_util.h"
 #include "platform/audio/effects.h"
@@ -74,6 +77,10 @@ std::string RealUtil::FrmatDate(int64_t time) {
 }
 
 int64_t RealUtil::LocalSecondsBetween(int64_t fromSecond, int64_t toSecond) {
+  // Instants a record can hold: 1970 to the year 9999 (beyond, * 1000
+  // leaves 64 bits).
+  fromSecond = std::clamp<int64_t>(fromSecond, 0, Tavel::RecordCheck::kLatestSeconds);
+  toSecond = std::clamp<int64_t>(toSecond, 0, Tavel::RecordCheck::kLatestSeconds);
   const int64_t fromOffset = engine::WallClock::ToLocal(fromSecond * 1000).utcOffsetSeconds;
   const int64_t toOffset = engine::WallClock::ToLocal(toSecond * 1000).utcOffsetSeconds;
   return (toSecond + toOffset) - (fromSecond + fromOffset);
@@ -106,10 +113,19 @@ std::string RealUtil::FormatSeconds(int second, const std::string& format) {
 
 std::string RealUtil::int_string_2(int v) { return v > 9 ? std::to_string(v) : "0" + std::to_string(v); }
 
-int64_t RealUtil::ChipHundredths(float chips) { return std::llround(static_cast<double>(chips) * 100.0); }
+int64_t RealUtil::ChipHundredths(float chips) {
+  // llround has no answer beyond 64 bits (it gives INT64_MIN, which cannot
+  // be negated): counts that large stop at the limit, a NaN counts 0.
+  constexpr double kLimit = 9.2e18;
+  const double h = static_cast<double>(chips) * 100.0;
+  if (std::isnan(h)) return 0;
+  if (h >= kLimit) return INT64_MAX;
+  if (h <= -kLimit) return -INT64_MAX;
+  return std::llround(h);
+}
 
 std::string RealUtil::FormatCount(float value) {
-  const int64_t h = std::llround(static_cast<double>(value) * 100.0);
+  const int64_t h = ChipHundredths(value);
   const int64_t mag = h < 0 ? -h : h;
   std::string text = (h < 0 ? "-" : "") + std::to_string(mag / 100);
   const int64_t frac = mag % 100;

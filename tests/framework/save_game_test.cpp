@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/record_check.h"
 #include "framework/save_game.h"
 #include "framework/save_together.h"
 #include "platform/engine/log.h"
@@ -48,6 +49,21 @@ class TestRecord : public Tavel::SaveGame<TestRecord> {
   std::map<int, int> countById;
   std::optional<int> lastDay;
   TAVEL_FIELDS(level, gold, dollars, volume, soundOn, name, kind, datas, countById, lastDay)
+};
+
+// A record with a range check of its own.
+class RangedRecord : public Tavel::SaveGame<RangedRecord> {
+ public:
+  TAVEL_SAVE_GAME(RangedRecord)
+  int count = 5;
+  int64_t ms = 0;
+  float share = 0.25f;
+  void CheckRanges() {
+    Tavel::RecordCheck::InRange("RangedRecord", "count", count, 0, 100, 5);
+    Tavel::RecordCheck::Instant("RangedRecord", "ms", ms);
+    if (share > 1.0f) Tavel::RecordCheck::InRange("RangedRecord", "share", share, 0.0f, 1.0f, 1.0f);
+  }
+  TAVEL_FIELDS(count, ms, share)
 };
 
 class OtherRecord : public Tavel::SaveGame<OtherRecord> {
@@ -191,6 +207,10 @@ TEST_F(SaveGameTest, UnreadableTextIsKeptAsideLoggedAndDefaultsAreUsed) {
       {R"({"level":"three"})", "a member of the wrong type"},
       {R"({"gold":1.5})", "a fraction for a whole number"},
       {R"({"level":99999999999})", "out of range"},
+      {R"({"gold":9223372036854775808})", "one above the 64-bit range"},
+      {R"({"gold":-9223372036854775809})", "one below the 64-bit range (reads as a double of -2^63)"},
+      {R"({"gold":-1e19})", "far below the 64-bit range"},
+      {R"({"gold":9007199254740992.0})", "a whole number a double may have rounded to"},
       {R"({"volume":1e300})", "beyond the range of a float"},
       {R"({"datas":[{"id":"x"}]})", "a nested member of the wrong type"},
   };
@@ -208,6 +228,44 @@ TEST_F(SaveGameTest, UnreadableTextIsKeptAsideLoggedAndDefaultsAreUsed) {
   }
   // The backup is durable before anything else happens.
   EXPECT_EQ(OnDisk(TestRecord::KEY() + ".corrupt"), std::string(std::end(cases)[-1].text));
+}
+
+TEST_F(SaveGameTest, TheSixtyFourBitLimitsThemselvesRead) {
+  PlayerPrefs::SetString(TestRecord::KEY(),
+                         R"({"gold":-9223372036854775808,"dollars":9223372036854775807,"level":-5.0})");
+  auto r = TestRecord::Load();
+  EXPECT_EQ(r->gold, INT64_MIN);
+  EXPECT_EQ(r->dollars, INT64_MAX);
+  EXPECT_EQ(r->level, -5);
+  EXPECT_FALSE(PlayerPrefs::HasKey(TestRecord::KEY() + ".corrupt"));
+}
+
+TEST_F(SaveGameTest, ARecordsRangeCheckRunsOnWhatWasRead) {
+  PlayerPrefs::SetString(RangedRecord::KEY(), R"({"count":-3,"ms":-9223372036854775808,"share":1e30})");
+  engine::Log::Capture(true);
+  auto r = RangedRecord::Load();
+  const std::string logged = engine::Log::Captured();
+  EXPECT_EQ(r->count, 5) << "the default";
+  EXPECT_EQ(r->ms, 0);
+  EXPECT_FLOAT_EQ(r->share, 1.0f) << "clamped by the member's own rule";
+  EXPECT_THAT(logged, ::testing::HasSubstr("RangedRecord.count = -3 is outside 0..100; read as 5"));
+  EXPECT_THAT(logged, ::testing::HasSubstr("RangedRecord.ms = -9223372036854775808 is outside 0..253402300799999"));
+  EXPECT_THAT(logged, ::testing::HasSubstr("RangedRecord.share = 1e+30"));
+  EXPECT_FALSE(PlayerPrefs::HasKey(RangedRecord::KEY() + ".corrupt")) << "the text itself was readable";
+
+  // Values in range are left alone and logged nowhere; nothing is saved.
+  PlayerPrefs::SetString(RangedRecord::KEY(), R"({"count":100,"ms":253402300799999,"share":0.5})");
+  engine::Log::Capture(true);
+  auto ok = RangedRecord::Load();
+  EXPECT_EQ(ok->count, 100);
+  EXPECT_EQ(ok->ms, 253402300799999);
+  EXPECT_FLOAT_EQ(ok->share, 0.5f);
+  EXPECT_EQ(engine::Log::Captured().find("outside"), std::string::npos);
+  engine::Log::Capture(false);
+
+  // A new record (nothing stored) is not checked: its defaults are ours.
+  PlayerPrefs::DeleteAll();
+  EXPECT_EQ(RangedRecord::Load()->count, 5);
 }
 
 TEST_F(SaveGameTest, ANonFiniteFloatIsSavedAsNullAndReadsBackAsTheDefault) {

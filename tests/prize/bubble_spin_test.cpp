@@ -175,6 +175,14 @@ TEST_F(BubbleSpinTest, ClaimingEverySlotCountsTheSetOnceAndTheNextCheckDealsANew
   EXPECT_EQ(save().spinRoundCount, 1) << "grew once for the finished set";
 }
 
+TEST_F(BubbleSpinTest, TheSpinSetsCountedStopAtTheLimitOfTheirCount) {
+  StartActivity();
+  spin().CheckRefreshSpinData();
+  save().spinRoundCount = INT32_MAX;
+  spin().RewardSpin(spin().RandomSpinRewardIndex());
+  EXPECT_EQ(save().spinRoundCount, INT32_MAX);
+}
+
 TEST_F(BubbleSpinTest, TheRefreshButtonCoolsDownForAnHour) {
   StartActivity();
   spin().CheckRefreshSpinData();

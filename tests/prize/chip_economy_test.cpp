@@ -205,6 +205,13 @@ TEST_F(ChipEconomyTest, TheBallIsCompleteByItsShownCountAfterLongFloatSums) {
   }
 }
 
+TEST_F(ChipEconomyTest, TheBallsTwentyCardsStopAtTheLimitOfTheStock) {
+  Data::DataMgr::Instance().Bingo->bingoCard = INT32_MAX - 5;
+  save().rewardDatas[11] = 20;
+  EXPECT_TRUE(mgr().OnClickRedeem(11));
+  EXPECT_EQ(Data::DataMgr::Instance().Bingo->bingoCard, INT32_MAX);
+}
+
 // A ball of 3 chips, as a table may set it: thirty wins of 0.1 sum to
 // 2.9999993 in float, shown as "3".
 TEST_F(ChipEconomyTest, ThirtyWinsOfATenthCompleteABallOfThree) {

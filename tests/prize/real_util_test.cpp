@@ -2,10 +2,13 @@
 // weighted pick.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "data/records/data_mgr.h"
+#include "framework/record_check.h"
 #include "platform/audio/effects.h"
 #include "platform/engine/wall_clock.h"
 #include "prize/real_util.h"
@@ -51,6 +54,13 @@ TEST_F(RealUtilTest, ChipCountsShowAtMostTwoDecimals) {
   for (const Case& c : cases) EXPECT_EQ(RealUtil::FormatCount(c.value), c.text) << c.value;
   EXPECT_EQ(RealUtil::ChipHundredths(2.9999993f), 300);
   EXPECT_EQ(RealUtil::ChipHundredths(19.99f), 1999);
+  // Counts beyond 64-bit hundredths stop at the limit; NaN counts nothing.
+  EXPECT_EQ(RealUtil::FormatCount(1e30f), "92233720368547758.07");
+  EXPECT_EQ(RealUtil::FormatCount(-1e30f), "-92233720368547758.07");
+  EXPECT_EQ(RealUtil::FormatCount(std::numeric_limits<float>::infinity()), "92233720368547758.07");
+  EXPECT_EQ(RealUtil::FormatCount(std::numeric_limits<float>::quiet_NaN()), "0");
+  EXPECT_EQ(RealUtil::ChipHundredths(9.2e16f), INT64_MAX);
+  EXPECT_EQ(RealUtil::ChipHundredths(-9.3e16f), -INT64_MAX);
 }
 
 TEST_F(RealUtilTest, DatesOfTimestampsByTheirLength) {
@@ -94,6 +104,16 @@ TEST_F(RealUtilTest, TodayAndDaysOnAreLocalMidnightsAcrossDst) {
     EXPECT_EQ(RealUtil::LocalSecondsBetween(RealUtil::GetTimeStampStartOfToday(), tomorrow), 86400)
         << "a local day, however long";
   }
+}
+
+TEST_F(RealUtilTest, LocalSecondsBetweenInstantsBeyondTheYear9999AreCountedToIt) {
+  clock_.SetTimeZone("Europe/Berlin");
+  const int64_t now = engine::WallClock::NowUtcMs() / 1000;
+  // 9.3e15 s: its milliseconds leave 64 bits.
+  const int64_t far = RealUtil::LocalSecondsBetween(now, 9'300'000'000'000'000);
+  EXPECT_EQ(far, RealUtil::LocalSecondsBetween(now, Tavel::RecordCheck::kLatestSeconds));
+  EXPECT_GT(far, 0);
+  EXPECT_EQ(RealUtil::LocalSecondsBetween(INT64_MIN, now), RealUtil::LocalSecondsBetween(0, now));
 }
 
 TEST_F(RealUtilTest, TheWeightedPickNeverTakesAZeroWeight) {

@@ -54,6 +54,10 @@ class BingoData : public Tavel::SaveGame<BingoData> {
   // fills it in, 6.
   static int32_t MaxCardCount();
 
+  // Members outside what the game can mean back to their defaults, each
+  // with a warning (record_ranges.cpp); run by Load().
+  void CheckRanges();
+
   TAVEL_FIELDS(bingoCard, bingoCardCdTime, freeAddBingoCardCount, isUseTripleItems, isUseAddGoldItems,
                isUseMustHitItems, isUseAnyDaubItems, allCardCdTime, isFirstFourCardMode, addBallCount, slotTime,
                cardResetDay)

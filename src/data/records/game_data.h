@@ -33,6 +33,10 @@ class GameData : public Tavel::SaveGame<GameData> {
   int32_t queueNumCache = 0;
   bool isNewUser = false;
 
+  // Members outside what the game can mean back to their defaults, each
+  // with a warning (record_ranges.cpp); run by Load().
+  void CheckRanges();
+
   TAVEL_FIELDS(totalPlayTime, totalStartTime, lastSaveTime, totalCostBingoCard, guideStage, isUsedGameItems,
                slotPlayedCount, isAddedBall, isShowSlotGuide, lastSelectCardCount, isGetLuckyAB, withdrawLimit,
                dollarExpect, coinExpect, isCouponInit, couponActDay, couponStartTimestamp, couponEndTimestamp,

@@ -31,6 +31,10 @@ class IphonePuzzleData : public Tavel::SaveGame<IphonePuzzleData> {
   // Every phone piece of SlotItemConfig1 that can be won (test mode).
   void AddAllPuzzleForTest();
 
+  // Members outside what the game can mean back to their defaults, each
+  // with a warning (record_ranges.cpp); run by Load().
+  void CheckRanges();
+
   TAVEL_FIELDS(frontPuzzle, backPuzzle)
 
  private:

@@ -14,6 +14,10 @@ class RateData : public Tavel::SaveGame<RateData> {
   int32_t showCount = 0;
   bool hasRate = false;
 
+  // Members outside what the game can mean back to their defaults, each
+  // with a warning (record_ranges.cpp); run by Load().
+  void CheckRanges();
+
   TAVEL_FIELDS(lastShowTime, showCount, hasRate)
 };
 

@@ -54,6 +54,10 @@ class RewardData : public Tavel::SaveGame<RewardData> {
   std::string GetDollarStr() const;     // "$1.500"
   std::string GetAmazonCardStr() const;  // "12"
 
+  // Members outside what the game can mean back to their defaults, each
+  // with a warning (record_ranges.cpp); run by Load().
+  void CheckRanges();
+
   TAVEL_FIELDS(gold, dollar, amazonCard, couponCount, couponCalCount)
 };
 

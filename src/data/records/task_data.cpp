@@ -5,6 +5,7 @@
 #include "data/data_imports.h"
 #include "data/records/day_gate.h"
 #include "data/records/game_date_mgr.h"
+#include "data/records/saturating.h"
 #include "platform/engine/log.h"
 
 namespace Data {
@@ -64,7 +65,7 @@ void TaskData::Update() {
     CreateNew();
   }
   std::vector<TaskDetail>& tasks = *taskList;
-  int32_t n = playRoundCount + 1;
+  int32_t n = SaturatingAdd(playRoundCount, 1);
   playRoundCount = n;
   auto advance = [&](TaskDetail& task) {
     task.currentProgress = n;

@@ -64,6 +64,10 @@ class TaskData : public Tavel::SaveGame<TaskData> {
   bool IsEmpty() const;
   std::string ToString() const;
 
+  // Members outside what the game can mean back to their defaults, each
+  // with a warning (record_ranges.cpp); run by Load().
+  void CheckRanges();
+
   TAVEL_FIELDS(taskTime, playRoundCount, taskList)
 };
 

@@ -38,6 +38,10 @@ class WithdrawData : public Tavel::SaveGame<WithdrawData> {
   // Null until the first load makes it an empty list.
   std::optional<std::vector<WithdrawDetail>> datas;
 
+  // Members outside what the game can mean back to their defaults, each
+  // with a warning (record_ranges.cpp); run by Load().
+  void CheckRanges();
+
   TAVEL_FIELDS(datas)
 };
 

@@ -45,7 +45,11 @@ CardSupplySettings CardSupplySettings::Read() {
 
 int CardSupply::DueCards(int64_t now, int64_t cdTime, int64_t periodMs) {
   if (cdTime == 0 || now < cdTime || periodMs <= 0) return 0;
-  const int64_t periods = (now - cdTime) / periodMs;
+  // A countdown due before 1970 (only a damaged record holds one) is far
+  // enough back for the difference to leave 64 bits.
+  int64_t elapsed = 0;
+  if (__builtin_sub_overflow(now, cdTime, &elapsed)) return std::numeric_limits<int>::max();
+  const int64_t periods = elapsed / periodMs;
   // Callers cap the result at the stock maximum; keep it inside int.
   if (periods >= std::numeric_limits<int>::max() - 1) return std::numeric_limits<int>::max();
   return static_cast<int>(1 + periods);

@@ -5,6 +5,7 @@
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "data/records/game_value_util.h"
+#include "data/records/saturating.h"
 #include "data/records/task_data.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
@@ -261,7 +262,8 @@ void GameScript::CheckAuditMode() {
 // ---------------------------------------------------------------- rounds
 
 void GameScript::OnGameStar(int cardCount) {
-  if (Data::GameData* game = Data::DataMgr::Instance().Game) game->totalStartTime += 1;
+  if (Data::GameData* game = Data::DataMgr::Instance().Game)
+    game->totalStartTime = Data::SaturatingAdd<int64_t>(game->totalStartTime, 1);
   if (UI::Home::HomePage* home = _homePage.get()) {
     // The home page takes no tap until the round is left: a window opened
     // during the hand-over would stay over the round, and its completion

@@ -3,6 +3,7 @@
 // statistics and the game-over window, and the early leave behind the top
 // bar's close button.
 #include "data/records/data_mgr.h"
+#include "data/records/saturating.h"
 #include "game/dialogs/add_ball_window.h"
 #include "game/dialogs/game_over_window.h"
 #include "game/dialogs/leave_tips_window.h"
@@ -86,7 +87,7 @@ void GamePage::ShowRoundOver() {
   _roundOverShown = true;
   _isGameOver = true;
   Data::GameData* game = Data::DataMgr::Instance().Game;
-  if (game) game->totalPlayTime += 1;
+  if (game) game->totalPlayTime = Data::SaturatingAdd<int64_t>(game->totalPlayTime, 1);
   SelectPage(_topLayer, "c1", 1);
   Util::SoundUtil::GameOver();
   gui::Owned<gui::Component> banner = gui::Package::CreateObjectAs<gui::Component>(kPackage, "roundOver");

@@ -165,6 +165,11 @@ bool OpenLocked(State& s, const fs::path& file) {
   if (!existed) SyncDir(file.parent_path());
   s.store = std::move(r.store);
   s.values = std::move(r.values);
+  if (!r.keptAside.empty()) {
+    // Written at once: the copies must be on disk before anything else is.
+    s.pending = std::move(r.keptAside);
+    SaveLocked(s);
+  }
   return true;
 }
 

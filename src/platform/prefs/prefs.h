@@ -4,7 +4,10 @@
 // parameters only). A set value is readable at once; Save() writes every
 // pending change (sets and deletes) in one transaction. A flush that fails
 // keeps its changes for the next one. Every value has one type: a getter of
-// another type gives its default. The accessors open the default file on
+// another type gives its default. A stored row that cannot be read (its
+// type tag does not match its value) is never dropped: Open moves it to
+// "<key>.corrupt" (".corrupt.2", ... when that holds another text) as a
+// string, with an engine-log error. The accessors open the default file on
 // first use when nothing was opened. Meant for the main thread; calls from
 // other threads are serialised.
 #include <filesystem>

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
+#include <set>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/log.h"
 
@@ -116,6 +118,56 @@ bool ReadValue(sqlite3_stmt* st, Value& out) {
   }
 }
 
+// A row's value as text, whatever its storage: what is kept of a row that
+// cannot be read.
+std::string RawText(sqlite3_stmt* st, int col) {
+  switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(st, col));
+    case SQLITE_FLOAT: return fmt::format("{}", sqlite3_column_double(st, col));
+    case SQLITE_NULL: return "";
+    default: return ColumnBytes(st, col);
+  }
+}
+
+const char* StorageName(int storage) {
+  switch (storage) {
+    case SQLITE_INTEGER: return "integer";
+    case SQLITE_FLOAT: return "real";
+    case SQLITE_TEXT: return "text";
+    case SQLITE_BLOB: return "blob";
+    default: return "null";
+  }
+}
+
+struct Unreadable {
+  std::string key;
+  std::string text;
+  std::string why;
+};
+
+// Every unreadable row is moved to "<key>.corrupt" (".corrupt.2", ... when
+// that name holds another text) as a string, in values and in the changes
+// to flush, and its own row is deleted: nothing is dropped unseen, and the
+// next write of the key cannot overwrite it.
+ChangeMap KeepAside(const std::vector<Unreadable>& rows, ValueMap& values, const std::filesystem::path& file) {
+  std::set<std::string> taken;
+  for (const auto& [key, value] : values) taken.insert(key);
+  for (const Unreadable& row : rows) taken.insert(row.key);
+  ChangeMap changes;
+  for (const Unreadable& row : rows) {
+    std::string backup = row.key + ".corrupt";
+    for (int n = 2; taken.count(backup) && !(values.count(backup) && values[backup] == Value(row.text)); ++n)
+      backup = row.key + ".corrupt." + std::to_string(n);
+    taken.insert(backup);
+    values.insert_or_assign(backup, Value(row.text));
+    changes[backup] = Value(row.text);
+    changes[row.key] = std::nullopt;
+    engine::Log::Error("Preferences: entry {} in {} cannot be read ({}); kept under {}", row.key, file.string(),
+                       row.why, backup);
+  }
+  return changes;
+}
+
 }  // namespace
 
 Store::OpenResult Store::Open(const std::filesystem::path& file) {
@@ -211,17 +263,19 @@ Store::OpenResult Store::Open(const std::filesystem::path& file) {
   {
     Statement all(raw, "SELECT key, type, value FROM prefs");
     if (all.PrepareCode() != SQLITE_OK) return fail(all.PrepareCode(), "read values");
-    int skipped = 0;
+    std::vector<Unreadable> unreadable;
     while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
       Value v;
       if (ReadValue(all.get(), v)) {
         r.values.insert_or_assign(ColumnBytes(all.get(), 0), std::move(v));
       } else {
-        ++skipped;
+        unreadable.push_back({ColumnBytes(all.get(), 0), RawText(all.get(), 2),
+                              fmt::format("type tag {} with a {} value", sqlite3_column_int(all.get(), 1),
+                                          StorageName(sqlite3_column_type(all.get(), 2)))});
       }
     }
     if (rc != SQLITE_DONE) return fail(rc, "read values");
-    if (skipped > 0) engine::Log::Warning("Preferences: {} unreadable entries in {} ignored", skipped, file.string());
+    if (!unreadable.empty()) r.keptAside = KeepAside(unreadable, r.values, file);
   }
 
   if (auto err = store->Prepare()) {

@@ -31,6 +31,9 @@ class Store {
     Outcome outcome = Outcome::Unavailable;
     std::unique_ptr<Store> store;
     ValueMap values;     // every stored value, when Ok
+    // Rows that could not be read, each moved to a backup key as text
+    // (already in values): the changes that write that to the file.
+    ChangeMap keptAside;
     std::string reason;  // why not, otherwise
   };
 

@@ -56,6 +56,10 @@ class RewardSaveData : public Tavel::SaveGame<RewardSaveData> {
   // (DayGate). Null on a record written before it was kept.
   std::optional<std::string> lastNewDay;
 
+  // Members outside what the game can mean back to their defaults, each
+  // with a warning (reward_save_data.cpp); run by Load().
+  void CheckRanges();
+
   TAVEL_FIELDS(fun_switch, saveCondition, roundCount, isInActivity, startTime, endTime, specialPrizeId, rewardDatas,
                bubbleDatas, spinList, spinRoundCount, isSpinNewDay, allowClickRefresh, hasObtainedSpinReward,
                spinRefreshTime, luckyPackageCd, luckyPackageRewardCount, LastRecordTimeStamp, lastNewDay)

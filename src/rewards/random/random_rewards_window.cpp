@@ -5,6 +5,7 @@
 
 #include "data/records/data_mgr.h"
 #include "data/records/game_value_util.h"
+#include "data/records/saturating.h"
 #include "framework/utils/utils.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/dialog_text_constant.h"
@@ -43,7 +44,8 @@ int32_t SlotPlayedCount() {
 }
 
 void AdvanceSlotPlayedCount() {
-  if (Data::GameData* game = Data::DataMgr::Instance().Game) game->slotPlayedCount += 1;
+  if (Data::GameData* game = Data::DataMgr::Instance().Game)
+    game->slotPlayedCount = Data::SaturatingAdd(game->slotPlayedCount, 1);
 }
 
 void SelectPage(gui::Component* holder, const char* controller, int index) {

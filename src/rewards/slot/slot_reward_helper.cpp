@@ -1,6 +1,7 @@
 #include "rewards/slot/slot_reward_helper.h"
 
 #include "data/records/data_mgr.h"
+#include "data/records/saturating.h"
 #include "framework/timer_manager.h"
 #include "game/util/common_util.h"
 #include "game/util/sound_util.h"
@@ -57,7 +58,8 @@ void SlotRewardHelper::StartSpin(int ballCount, int ballMax, bool isOuter) {
   _ballMax = ballMax;
   Util::SoundUtil::SlotSpin();
   _isSpinFromOuter = isOuter;
-  if (Data::BingoData* bingo = Data::DataMgr::Instance().Bingo) bingo->slotTime += 1;
+  if (Data::BingoData* bingo = Data::DataMgr::Instance().Bingo)
+    bingo->slotTime = Data::SaturatingAdd(bingo->slotTime, 1);
   SlotMain* slot = _slotMain.get();
   if (!slot) {
     engine::Log::Error("{}no machine to spin; the machine is closed", Constant::Slot::TAG);

@@ -127,8 +127,9 @@ TEST_F(BalanceTest, CardStock) {
   EXPECT_EQ(bingo.bingoCard, -2) << "the callers check the stock";
   EXPECT_EQ(Mgr().Game->totalCostBingoCard, 11);
   EXPECT_EQ(events.count(), 5);
-  // Spending stores the stock and the count of cards spent together.
-  EXPECT_EQ(BingoData::Load()->bingoCard, -2);
+  // Spending stores the stock and the count of cards spent together (as
+  // written: read back, a stock below -1 means nothing and reads as -1).
+  EXPECT_NE(Stored<BingoData>().find(R"("bingoCard":-2,)"), std::string::npos) << Stored<BingoData>();
   EXPECT_EQ(Data::GameData::Load()->totalCostBingoCard, 11);
 }
 

@@ -2,6 +2,7 @@
 // names, a full round trip through a restart, partial and unreadable texts,
 // and the start-up load.
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "data/records/records_fixture.h"
 #include "platform/ui/config.h"
@@ -160,6 +161,40 @@ TEST_F(RecordsTest, AnUnreadableRecordStartsFreshAndIsKeptAside) {
   EXPECT_EQ(Mgr().Reward->dollar, 0);
   EXPECT_EQ(prefs::PlayerPrefs::GetString(Tavel::SaveGame<RewardData>::KEY() + ".corrupt"), bad);
   EXPECT_EQ(Mgr().TaskData->taskList->size(), 4u) << "fresh tasks for the day";
+}
+
+TEST_F(RecordsTest, ARecordStoredUnderAnotherTypeTagIsKeptAsideNotLost) {
+  Mgr().Load();
+  Mgr().Reward->gold = 123456;
+  Mgr().Reward->dollar = 78900;
+  Mgr().Reward->AddCoupon(RewardFrom::Test, 12);  // saves
+  const std::string text = Stored<RewardData>();
+  EndRun();
+  // The row's type tag says integer, its value is the record's text.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+  const std::string sql = "UPDATE prefs SET type = 0 WHERE key = '" + Tavel::SaveGame<RewardData>::KEY() + "'";
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  engine::Log::Capture(true);
+  StartRun(false);
+  Mgr().Load();
+  const std::string log = engine::Log::Captured();
+  const std::string backup = Tavel::SaveGame<RewardData>::KEY() + ".corrupt";
+  EXPECT_EQ(Mgr().Reward->gold, 0) << "the run starts from defaults";
+  EXPECT_EQ(prefs::PlayerPrefs::GetString(backup), text) << "coins, dollars and coupons are kept";
+  EXPECT_NE(log.find("entry " + Tavel::SaveGame<RewardData>::KEY() + " in"), std::string::npos) << log;
+  EXPECT_NE(log.find("(type tag 0 with a text value); kept under " + backup), std::string::npos) << log;
+
+  // The next saves write the fresh record beside the copy, not over it.
+  Mgr().Reward->gold = 5;
+  Cache().Save();
+  Restart();
+  Mgr().Load();
+  EXPECT_EQ(Mgr().Reward->gold, 5);
+  EXPECT_EQ(prefs::PlayerPrefs::GetString(backup), text);
+  EXPECT_NE(text.find(R"("gold":123456,"dollar":78900)"), std::string::npos) << text;
 }
 
 TEST_F(RecordsTest, SwitchesOfAPlayerWhoNeverTouchedThemAreOn) {

@@ -46,6 +46,13 @@ TEST_F(TasksTest, RoundsOfOneDay) {
   EXPECT_EQ(nlohmann::json::parse(Stored<TaskData>())["playRoundCount"], 16) << "saved each round";
 }
 
+TEST_F(TasksTest, TheRoundCountStopsAtItsLimit) {
+  Tasks().playRoundCount = INT32_MAX;
+  Mgr().UpdateTask();
+  EXPECT_EQ(Tasks().playRoundCount, INT32_MAX);
+  EXPECT_EQ((*Tasks().taskList)[1].currentProgress, INT32_MAX);
+}
+
 TEST_F(TasksTest, AClaimedTaskStaysDone) {
   (*Tasks().taskList)[1].taskStatus = TaskData::DONE;
   for (int i = 0; i < 3; ++i) Mgr().UpdateTask();

@@ -33,6 +33,8 @@ TEST(CardSupplyRule, DueCardsCountTheDueCardAndEachFullPeriodSince) {
   };
   for (const Case& c : cases) EXPECT_EQ(DueCards(c.now, c.due, kPeriod), c.cards) << c.now - c.due;
   EXPECT_EQ(DueCards(INT64_MAX / 2, 1, 1), INT32_MAX) << "a huge gap stays inside int";
+  EXPECT_EQ(DueCards(1000, INT64_MIN, kPeriod), INT32_MAX) << "a gap beyond 64 bits too";
+  EXPECT_EQ(DueCards(INT64_MAX, -1, kPeriod), INT32_MAX);
 }
 
 TEST_F(HomeTest, AFirstLaunchStartsAtFiveAndRegeneratesToSix) {

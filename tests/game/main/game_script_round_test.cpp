@@ -49,6 +49,13 @@ TEST_F(MainSceneTest, PlaySwitchesToARoundPageAfterAQuarterSecond) {
   EXPECT_TRUE(isPlayGaming) << "the tick tells sharing a round is on";
 }
 
+TEST_F(MainSceneTest, TheRoundsStartedStopAtTheLimitOfTheirCount) {
+  StartMain();
+  DataMgr::Instance().Game->totalStartTime = INT64_MAX;
+  ASSERT_TRUE(PressPlay());
+  EXPECT_EQ(DataMgr::Instance().Game->totalStartTime, INT64_MAX);
+}
+
 TEST_F(MainSceneTest, PlayingAgainReplacesTheRoundPageAfterAQuarterSecond) {
   StartMain();
   ASSERT_TRUE(PressPlay());

@@ -148,4 +148,23 @@ TEST_F(RateGateTest, AClockSetBackCountsAsTooSoon) {
   EXPECT_NE(TakeLog().find("RateInner 间隔时间不到"), std::string::npos);
 }
 
+TEST_F(RateGateTest, AStoredLastPromptAtTheSixtyFourBitLimitReadsAsNeverShown) {
+  // The time of the last prompt is turned into a local date and subtracted
+  // from now: from the record it must come within range.
+  for (const char* stored : {"-9223372036854775808", "9223372036854775807"}) {
+    SCOPED_TRACE(stored);
+    prefs::PlayerPrefs::SetString(Data::RateData::KEY(),
+                                  std::string(R"({"lastShowTime":)") + stored + R"(,"showCount":1})");
+    TakeLog();
+    *Data::DataMgr::Instance().RateData = *Data::RateData::Load();
+    EXPECT_NE(TakeLog().find(std::string("RateData.lastShowTime = ") + stored), std::string::npos);
+    const Data::RateData& rate = *Data::DataMgr::Instance().RateData;
+    EXPECT_EQ(rate.lastShowTime, 0);
+    EXPECT_EQ(rate.showCount, 1);
+    // Off the device: one prompt of three shown, never timed: it may show.
+    EXPECT_TRUE(RateUtil::CanShowRate());
+    EXPECT_EQ(TakeLog().find("间隔时间"), std::string::npos) << "no interval to compute";
+  }
+}
+
 }  // namespace

@@ -154,6 +154,16 @@ TEST_F(RoundEndTest, TheGameOverWindowsAnswersLeaveTheRoundThroughItsExit) {
   EXPECT_TRUE(page()->hasExited());
 }
 
+TEST_F(RoundEndTest, TheRoundsPlayedStopAtTheLimitOfTheirCount) {
+  Bingo().addBallCount = 0;
+  Game().totalPlayTime = INT64_MAX;
+  StartRound(1);
+  RunToFirstBall();
+  PlayAllBalls(10);
+  ASSERT_TRUE(clock_.RunUntil([this] { return page()->isGameOver(); }, 12));
+  EXPECT_EQ(Game().totalPlayTime, INT64_MAX);
+}
+
 TEST_F(RoundEndTest, LeavingEarlyAsksFirstAndStayingResumesTheDraw) {
   Game().totalStartTime = 3;
   StartRound(2);

@@ -381,6 +381,63 @@ TEST_F(PrefsTest, FailedFlushKeepsChangesForTheNext) {
   EXPECT_FALSE(PP::HasKey("before"));
 }
 
+// Runs SQL on the file with a connection of its own (the preferences closed).
+void Exec(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(PrefsTest, AnEntryWhoseTypeTagDoesNotMatchItsValueIsKeptAsideNotDropped) {
+  ASSERT_TRUE(PP::Open(File()));
+  PP::SetString("text as int", "{\"gold\":5}");
+  PP::SetString("text as float", "abc");
+  PP::SetInt("int as text", 42);
+  PP::SetInt("big int", 1);
+  PP::SetString("unknown tag", "xyz");
+  PP::SetString("clash", "new");
+  PP::SetString("clash.corrupt", "an older backup");
+  PP::SetInt("fine", 7);
+  PP::Close();
+  Exec(File(),
+       "UPDATE prefs SET type = 0 WHERE key IN ('text as int', 'clash');"
+       "UPDATE prefs SET type = 1 WHERE key = 'text as float';"
+       "UPDATE prefs SET type = 2 WHERE key = 'int as text';"
+       "UPDATE prefs SET value = 9999999999 WHERE key = 'big int';"
+       "UPDATE prefs SET type = 7 WHERE key = 'unknown tag';");
+
+  engine::Log::Capture(true);
+  ASSERT_TRUE(PP::Open(File()));
+  const std::string log = engine::Log::Captured();
+  struct Case {
+    std::string key, backup, text;
+  };
+  const std::vector<Case> cases = {{"text as int", "text as int.corrupt", "{\"gold\":5}"},
+                                   {"text as float", "text as float.corrupt", "abc"},
+                                   {"int as text", "int as text.corrupt", "42"},
+                                   {"big int", "big int.corrupt", "9999999999"},
+                                   {"unknown tag", "unknown tag.corrupt", "xyz"},
+                                   {"clash", "clash.corrupt.2", "new"}};
+  for (const Case& c : cases) {
+    EXPECT_FALSE(PP::HasKey(c.key)) << c.key;
+    EXPECT_EQ(PP::GetString(c.backup), c.text) << c.key;
+    EXPECT_NE(log.find("entry " + c.key + " in"), std::string::npos) << log;
+    EXPECT_NE(log.find("kept under " + c.backup), std::string::npos) << log;
+  }
+  EXPECT_NE(log.find("(type tag 0 with a text value)"), std::string::npos) << log;
+  EXPECT_EQ(PP::GetString("clash.corrupt"), "an older backup");
+  EXPECT_EQ(PP::GetInt("fine"), 7);
+
+  // On disk already, and a new value under the old key leaves the copy be.
+  PP::SetInt("text as int", 3);
+  PP::Save();
+  Reopen();
+  EXPECT_EQ(PP::GetString("text as int.corrupt"), "{\"gold\":5}");
+  EXPECT_EQ(PP::GetInt("text as int"), 3);
+  EXPECT_EQ(CountRows(File()), 9);
+}
+
 // The probe tests stop a process at: each flush that writes is seen just
 // before and just after its transaction; a flush with nothing to write is
 // not, and a failed one is seen only before.

@@ -274,6 +274,18 @@ TEST_F(SlotClaimTest, TheFirstTutorialClaimSpinsFreeToTheScriptedMultiplier) {
   EXPECT_EQ(game->slotPlayedCount, 2) << "the tutorial moves to its second claim";
 }
 
+TEST_F(SlotClaimTest, TheTutorialsSlotPlaysStopAtTheLimitOfTheirCount) {
+  Data::GameData* game = Data::DataMgr::Instance().Game;
+  game->guideStage = 1;
+  game->slotPlayedCount = INT32_MAX;
+  SpinTo(0);
+  ASSERT_TRUE(RunToOverlay());
+  Run(3.5);
+  ASSERT_TRUE(Click(std::string(kPanel) + "/bottom/btn"));
+  ASSERT_TRUE(RunUntil([&] { return !hides_.empty(); }, 10));
+  EXPECT_EQ(game->slotPlayedCount, INT32_MAX);
+}
+
 TEST_F(SlotClaimTest, InAuditModeTheMultiplierDoublesWithoutSpinning) {
   Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":1})");
   const int64_t before = Reward().gold;

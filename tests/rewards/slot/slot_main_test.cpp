@@ -174,6 +174,14 @@ TEST_F(SlotTest, AStartWhileSpinningCountsNoSpin) {
   EXPECT_EQ(machine()->final().meta.type, Constant::RewardType::RewardTypeGold);
 }
 
+TEST_F(SlotTest, TheSpinsOfTheDayStopAtTheLimitOfTheirCount) {
+  MakeMachine();
+  MakeHelper();
+  Data::DataMgr::Instance().Bingo->slotTime = INT32_MAX;
+  SpinTo(2);
+  EXPECT_EQ(Data::DataMgr::Instance().Bingo->slotTime, INT32_MAX);
+}
+
 // The stop order holds only while a turn of the reel at 5800 px/s takes
 // less than the 0.8 s between two stops: the package's symbols must stay
 // below 580 units apart.
