@@ -1,8 +1,6 @@
 #include "app/modules.h"
 
 #include "game/home/home_page.h"
-#include "game/rate/rate_util.h"
-#include "game/settings/settings_install.h"
 #include "game/task/task_value_generator.h"
 #include "prize/prize_install.h"
 #include "prize/ui/prize_ui_install.h"
@@ -31,9 +29,7 @@ void InstallModules() {
   Real::ui::InstallViews();
   // Sharing: the home page's entry and the SDK's sharing reports.
   AppSettings::Fission::Install();
-  // The settings and instructions windows, the rating prompt, test mode.
-  UI::Game::Window::InstallSettings();
-  Util::RateUtil::Install();
+  // Test mode.
   AppSettings::UI::Test::Install();
 }
 

@@ -7,6 +7,7 @@
 #include "data/records/reward_value.h"
 #include "framework/utils/utils.h"
 #include "game/game_imports.h"
+#include "game/rate/rate_util.h"
 #include "game/util/fly_manager.h"
 #include "game/util/sound_util.h"
 #include "game/util/vibrate_util.h"
@@ -25,7 +26,7 @@ void PayDirectly(const TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar) {
   const bool dollars = meta.type == Constant::RewardType::RewardTypeCash;
   if (!dollars && meta.type != Constant::RewardType::RewardTypeGold) {
     engine::Log::Error("TaskRewardClaim: a task reward of type {} cannot be paid", static_cast<int>(meta.type));
-    UI::Game::Imports().ShowRate(kRateReason);
+    Util::RateUtil::ShowRate(kRateReason);
     return;
   }
   gui::Root* root = gui::Root::Instance();
@@ -39,7 +40,7 @@ void PayDirectly(const TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar) {
           Util::SoundUtil::Coin();
           TaskRewardClaim::AddGold(meta, 1);
         }
-        UI::Game::Imports().ShowRate(kRateReason);
+        Util::RateUtil::ShowRate(kRateReason);
       },
       meta.type, navBar, centre);
 }
@@ -56,7 +57,7 @@ void TaskRewardClaim::Show(const TaskRewardMeta& meta, bool canMul, UI::Main::He
       if (*done) return;
       *done = true;
       Other::Utils::RemoveFromParent(overlayRef->get());
-      UI::Game::Imports().ShowRate(kRateReason);
+      Util::RateUtil::ShowRate(kRateReason);
     };
     if (gui::Owned<gui::Component> overlay = imports.CreateTaskClaimOverlay(meta, navBar, onHide)) {
       gui::Root* root = gui::Root::Instance();

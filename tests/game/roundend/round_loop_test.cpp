@@ -133,6 +133,9 @@ TEST_F(RoundLoopTest, ANewInstallPlaysBothTutorialRoundsAndIsThenFree) {
   ASSERT_TRUE(clock_.RunUntil([this] { return script()->page() == GameScript::kHomePage; }, 5));
   Run(1.0);
   EXPECT_EQ(Data::DataMgr::Instance().TaskData->playRoundCount, tasksBefore + 2);
+  // The first round left for home asks for a rating; the player says no.
+  ASSERT_TRUE(Click("rateWindow/close"));
+  Run(0.5);
 
   // From the third round on the player chooses.
   auto* add = dynamic_cast<gui::Button*>(gui::TestDriver::Find("main/home/center/addCard_btn/add"));

@@ -65,7 +65,7 @@ TEST_F(GamInstructionsTest, EachSectionIsScrolledToWithAnAnimation) {
   for (RuleIndex index : {RuleIndex::GAME_SLOT, RuleIndex::REAL_LUCKY, RuleIndex::REAL_BUBBLE, RuleIndex::REAL_SPIN,
                           RuleIndex::GAME_COMMON}) {
     SCOPED_TRACE(static_cast<int>(index));
-    UI::Game::Imports().OpenGamInstructionsWindow(index);
+    GamInstructionsWindow::Open(index);
     GamInstructionsWindow* page = Page();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->sections().size(), 5u);
@@ -92,7 +92,7 @@ TEST_F(GamInstructionsTest, EachSectionIsScrolledToWithAnAnimation) {
 TEST_F(GamInstructionsTest, WithThePrizeActivityOffAPrizeSectionLeavesThePageAtTheTop) {
   StartWith();
   PrizeActivity(false);
-  UI::Game::Imports().OpenGamInstructionsWindow(RuleIndex::REAL_SPIN);
+  GamInstructionsWindow::Open(RuleIndex::REAL_SPIN);
   ASSERT_NE(Page(), nullptr);
   Run(1.5);
   EXPECT_EQ(Page()->sections().size(), 2u);
@@ -104,7 +104,7 @@ TEST_F(GamInstructionsTest, WithThePrizeActivityOffAPrizeSectionLeavesThePageAtT
 TEST_F(GamInstructionsTest, ThePrizeSectionsShowTheElevenPrizesWithTheirOdds) {
   StartWith();
   PrizeActivity(true);
-  UI::Game::Imports().OpenGamInstructionsWindow(RuleIndex::REAL_LUCKY);
+  GamInstructionsWindow::Open(RuleIndex::REAL_LUCKY);
   Run(1.5);
   struct Section {
     const char* item;

@@ -7,7 +7,6 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "framework/fui/fui_mgr.h"
-#include "game/game_imports.h"
 #include "game/logic/audit_mode_source.h"
 #include "game/util/common_util.h"
 #include "platform/engine/application.h"
@@ -52,8 +51,6 @@ void PrizeUiTest::SetUp() {
   testsupport::BindBaseClasses();
   Real::Install();
   Real::ui::InstallViews();
-  UI::Game::Imports().OpenGamInstructionsWindow.Install(
-      [this](UI::Game::Window::RuleIndex index) { helpSections.push_back(static_cast<int>(index)); });
   Tavel::EventManager::AddListener(Constant::Event::PauseGame,
                                    Tavel::CallBackFunc(this, "pauses", [this](const std::any&) { ++pauses; }));
   Tavel::EventManager::AddListener(Constant::Event::ResumeGame,
