@@ -10,6 +10,7 @@
 
 #include "app/modules.h"
 #include "data/data_imports.h"
+#include "framework/utils/ienumerable_extensions.h"
 #include "game/game_imports.h"
 #include "game/home/home_page.h"
 #include "game/task/task_value_generator.h"
@@ -21,6 +22,7 @@
 #include "rewards/random/random_window_wrapper.h"
 #include "rewards/slot/slot_machine_install.h"
 #include "rewards/slot/slot_round_slot.h"
+#include "sdk/debug_utils.h"
 #include "sdk/sdk_imports.h"
 #include "sharing/fission_install.h"
 #include "support/game/bare_game_test.h"
@@ -60,14 +62,14 @@ TEST(StartUp, TheBinarysStartUpFillsEveryImport) {
   for (const Tavel::ImportTable* table : Tables())
     for (const Tavel::ImportEntryBase* e : table->entries) ASSERT_FALSE(e->installed()) << e->name();
 
-  testsupport::GameRun run(1, 1.0 / 60.0);  // the binary's start-up and first scene
+  testsupport::GameRun run(1, 1.0 / 60.0);  // the binary's SetUpEngine and first scene
 
   for (const Tavel::ImportTable* table : Tables())
     for (const Tavel::ImportEntryBase* e : table->entries) EXPECT_TRUE(e->installed()) << e->name();
 }
 
 TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {
-  app::InstallModules();
+  app::InstallModules(app::Options{});
   UI::Game::GameImports& game = UI::Game::Imports();
 
   std::unique_ptr<UI::Game::RoundSlot> slot = game.CreateRoundSlot(UI::Game::RoundSlotContext{});
@@ -92,6 +94,15 @@ TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {
   UI::Home::HomePage::SMaxCardCount = 9;
   EXPECT_EQ(Data::Imports().GetMaxCardCount(), 9) << "the home page's maximum";
   EXPECT_EQ(Data::Imports().CreateTaskRewards().size(), 4u) << "the daily tasks' values";
+}
+
+TEST_F(ModulesTest, TheFrameworksWeightedPickLogsUnderTheSdksSwitch) {
+  namespace IE = Other::IEnumerableExtensions;
+  IE::SetLogSwitch(nullptr);
+  app::InstallModules(app::Options{});
+  ASSERT_TRUE(Sdk::DebugUtils::IsLog()) << "the bare world's SDK logs";
+  EXPECT_TRUE(IE::LogEnabled());
+  IE::SetLogSwitch(nullptr);
 }
 
 TEST_F(ModulesTest, EachModuleFillsItsOwnGroupAndNothingElse) {
@@ -127,7 +138,7 @@ TEST_F(ModulesTest, EachModuleFillsItsOwnGroupAndNothingElse) {
 }
 
 TEST_F(ModulesTest, SharingGoesAsAGroupAndLeavesTheOtherModules) {
-  app::InstallModules();
+  app::InstallModules(app::Options{});
   AppSettings::Fission::Uninstall();
   const std::set<const Tavel::ImportGroup*> sharing = {&UI::Game::Imports().sharing, &Sdk::Imports().sharing};
   for (const Tavel::ImportTable* table : Tables())

@@ -185,6 +185,7 @@ TEST_F(HomeTest, TheSelectorFollowsTheTutorialStage) {
     const char* shown;
     bool buttonsEnabled;
   } cases[] = {{0, "1", false}, {1, "2", false}, {2, "2", true}, {3, "2", true}};
+  AuditModeOff();  // audit mode skips the tutorial
   StartMain();
   for (const Case& c : cases) {
     Data::DataMgr::Instance().Game->guideStage = c.stage;

@@ -8,14 +8,12 @@
 #include "data/records/data_mgr.h"
 #include "framework/utils/utils.h"
 #include "game/home/home_page.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/main_scene_fixture.h"
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
 #include "game/round/game_items.h"
 #include "game/round/game_page.h"
-#include "game/util/common_util.h"
 #include "platform/ui/button.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
@@ -31,8 +29,6 @@ class RoundLoopTest : public maintest::MainSceneTest {
   void SetUp() override {
     MainSceneTest::SetUp();
     SetAuditMode(false);
-    // As the loading scene wires it.
-    UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
     clock_.SetFrameSeconds(1.0 / 30.0);
   }
   static void SetAuditMode(bool on) {
