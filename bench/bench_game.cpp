@@ -21,13 +21,11 @@
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/base_dialog_ui.h"
 #include "game/base/base_dialog_ui2.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/main/header_nav_bar.h"
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
 #include "game/round/game_page.h"
 #include "game/round/round_bindings.h"
-#include "game/util/common_util.h"
 #include "platform/audio/clip_cache.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
@@ -72,7 +70,6 @@ struct RoundWorld {
     Data::DataMgr::Instance().LoadConfigData();
     Data::DataMgr::Instance().Load();
     testsupport::SkipFirstTimeHelp();
-    UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
     testsupport::BindBaseClasses();
     UI::Game::BindRoundClasses();
     gui::Package::AddPackage("main");

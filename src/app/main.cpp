@@ -6,14 +6,10 @@
 #include "app/options.h"
 #include "app/run_loop.h"
 #include "app/run_stats.h"
-#include "platform/engine/paths.h"
 #include "platform/javabridge/jvm.h"
-#include "sdk/sdk_install.h"
 
 int main(int argc, char** argv) {
   app::RunStats::Start();
-  // The player's data lives in ~/.local/share/bingo unless --data-dir says otherwise.
-  engine::Paths::SetAppFolderName("bingo");
   std::vector<std::string> args(argv + 1, argv + argc);
   app::Options options;
   app::ParseResult parsed = app::ParseOptions(args, options);
@@ -35,8 +31,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bingo: --java-sdk: %s\n", error.c_str());
     return 2;
   }
-  // The phone's SDK bridge; with --java-sdk the desktop uses it too.
-  Sdk::InstallJavaSdk(!options.javaSdk.empty());
   app::SetCurrentOptions(options);
   int status = app::Run(app::CurrentOptions());
   if (!options.statsFile.empty() && !app::RunStats::WriteFile(options.statsFile, &error)) {

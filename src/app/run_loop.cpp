@@ -10,7 +10,7 @@
 
 #include <SDL.h>
 
-#include "app/bingo_icons.h"
+#include "app/modules.h"
 #include "app/run_stats.h"
 #include "app/scenes.h"
 #include "app/script_runner.h"
@@ -29,8 +29,6 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/theme.h"
 #include "platform/resources/resources.h"
-#include "platform/tween/install.h"
-#include "platform/ui/gui.h"
 
 namespace app {
 
@@ -53,9 +51,7 @@ bool LimitReached(const Options& o, int64_t framesRun) {
 
 void SetUpEngine(const Options& o) {
   engine::Engine::Reset();
-  // The toolkits hook into the frame; Reset dropped any earlier hooks.
-  gui::Install();
-  tween::Install();
+  InstallPlatform();
   engine::Paths::SetDataDir(o.dataDir.empty() ? engine::Paths::DefaultDataDir() : o.dataDir);
   engine::Paths::SetAssetsDir(o.assetsDir.empty() ? engine::Paths::DefaultAssetsDir() : o.assetsDir);
   engine::Log::OpenFile(engine::Paths::DataDir() / "bingo.log");
@@ -73,10 +69,10 @@ void SetUpEngine(const Options& o) {
   // play decodes it on a frame.
   audio::ClipCache::PreloadFolder(audio::GeneratedAssetsDir() / "Audio");
   render::LoadTheme();
-  RegisterBingoIcons();
   ApplyAbOptions(o);
   if (!prefs::PlayerPrefs::EnsureOpen())
     engine::Log::Error("bingo: no preferences database; this run keeps its data in memory only");
+  InstallModules(o);
 }
 
 void StartFirstScene() {

@@ -8,7 +8,8 @@
 namespace app {
 
 // Sets up the engine for a run: data and asset folders, the log file, the
-// preferences, the seed switch and the virtual clock.
+// preferences, the seed switch and the virtual clock; and wires the modules
+// (modules.h).
 void SetUpEngine(const Options& options);
 // Registers the scenes and starts loading the first one.
 void StartFirstScene();

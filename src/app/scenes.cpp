@@ -1,6 +1,5 @@
 #include "app/scenes.h"
 
-#include "app/modules.h"
 #include "game/loading/game_start.h"
 #include "game/main/main_scene.h"
 #include "platform/engine/log.h"
@@ -10,8 +9,6 @@
 namespace app {
 
 void RegisterScenes() {
-  // What the modules offer each other, before any scene runs.
-  InstallModules();
   engine::SceneManager::Register(kLoadingScene, [] { GameStart::BuildScene(); });
   UI::Main::RegisterMainScene();
 }

@@ -9,8 +9,7 @@ namespace app {
 
 inline const std::string kLoadingScene = "Loading";
 
-// Installs the modules (InstallModules) and registers the loading scene and
-// the main scene with the engine.
+// Registers the loading scene and the main scene with the engine.
 void RegisterScenes();
 // Hands the run's A/B content (--ab-file, then each --ab, a later one for
 // the same group winning) to the desktop's default SDK.

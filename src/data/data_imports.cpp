@@ -10,8 +10,10 @@ std::vector<UI::Task::TaskVisData> NoTaskRewards() { return {}; }
 }  // namespace
 
 DataImports::DataImports()
-    : CreateTaskRewards(entries, "CreateTaskRewards", NoTaskRewards),
-      GetMaxCardCount(entries, "GetMaxCardCount", [] { return kDefaultMaxCardCount; }) {}
+    : tasks(*this, "game/task"),
+      CreateTaskRewards(tasks, "CreateTaskRewards", NoTaskRewards),
+      home(*this, "game/home"),
+      GetMaxCardCount(home, "GetMaxCardCount", [] { return kDefaultMaxCardCount; }) {}
 
 DataImports& Imports() {
   static DataImports imports;

@@ -1,9 +1,9 @@
 #pragma once
 // What the player records ask of the modules built on top of them (the
-// daily tasks' economy, the home page's card maximum), in one table. The
-// records never include those modules: each fills its entries in its own
-// Install(), which the app calls once at start-up; until then the defaults
-// answer.
+// daily tasks' economy, the home page's card maximum), in one table grouped
+// by the module that fills them. The records never include those modules:
+// each fills its group in its own Install(), which the app calls once at
+// start-up; until then the defaults answer.
 #include <cstdint>
 #include <vector>
 
@@ -12,15 +12,17 @@
 
 namespace Data {
 
-struct DataImports {
+struct DataImports : Tavel::ImportTable {
   DataImports();
 
-  // Every entry below, in this order.
-  Tavel::ImportList entries;
-
+  // ---- the daily tasks (game/task: UI::Task::TaskValueGenerator::Install)
+  Tavel::ImportGroup tasks;
   // The reward values of a new task day, one per task. Default: none (the
   // tasks then get empty rewards, and TaskData logs a warning).
   Tavel::ImportEntry<std::vector<UI::Task::TaskVisData>()> CreateTaskRewards;
+
+  // ---- the home page (game/home: UI::Home::HomePage::Install)
+  Tavel::ImportGroup home;
   // The card maximum behind BingoData's cap and daily refill. Default 6.
   Tavel::ImportEntry<int32_t()> GetMaxCardCount;
 };

@@ -1,11 +1,12 @@
 #pragma once
-// Everything the game calls in the modules built on top of it (rewards with
-// cash-out and the phone puzzle, prize, test mode, sharing), in one table.
-// The game never includes those modules: it calls these entries, and each
-// module fills its own in its Install(), which the app calls once at
-// start-up. An entry no module filled (a test world without that module)
-// answers with its default: a log line, no coupons, the prize switch off, a
-// slot machine that closes itself again.
+// Everything the game calls in the modules built on top of it (the slot
+// machine, cash-out, the phone puzzle, prize, test mode, sharing), in one
+// table, grouped by the module that fills them. The game never includes
+// those modules: it calls these entries, and each module fills its own group
+// in its Install(), which the app calls once at start-up. Until a module
+// does, the entry's default answers the way the missing module's stand-in
+// did: a log line, no coupons, the prize switch off, a slot machine that
+// closes itself again. What the game offers itself is called directly.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +15,6 @@
 #include "game/dialogs/add_ball_row.h"
 #include "game/real_event_type.h"
 #include "game/round/round_slot.h"
-#include "game/rule_index.h"
 #include "game/task/task_reward_meta.h"
 #include "platform/ui/component.h"
 
@@ -24,37 +24,33 @@ class HeaderNavBar;
 
 namespace UI::Game {
 
-struct GameImports {
+struct GameImports : Tavel::ImportTable {
   GameImports();
 
-  // Every entry below, in this order.
-  Tavel::ImportList entries;
-
-  // ---- the slot machine (rewards)
+  // ---- the slot machine (rewards/slot: UI::Slot::InstallSlotMachine)
+  Tavel::ImportGroup slot;
   // The round page's machine. Default: a stand-in that closes again with
   // "resume" 0.5 s after each spin.
   Tavel::ImportEntry<std::unique_ptr<RoundSlot>(const RoundSlotContext& context)> CreateRoundSlot;
-
-  // ---- the multiplier row (rewards)
   // The driver of the extra-ball dialog's row component; null when the
   // component is not the row it drives. Default: a stand-in that shows the
   // value on the middle cell and rests 0.4 s after the stop.
   Tavel::ImportEntry<std::unique_ptr<Window::AddBallRow>(gui::Component* row)> CreateAddBallRow;
-
-  // ---- the task claim overlay (rewards)
   // The overlay that claims a multipliable task reward (SetMeta with the bar,
   // onHide once when done); null when it cannot. Default: null, so the
   // reward is paid directly.
   Tavel::ImportEntry<gui::Owned<gui::Component>(const UI::Task::TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar,
                                                 std::function<void()> onHide)>
       CreateTaskClaimOverlay;
-
-  // ---- coupons and the withdraw queue (cash-out)
-  // Coupons a reward grants now; default 0 (none).
-  Tavel::ImportEntry<int()> GetFinalCouponAddCount;
   // Credits granted coupons. Default: to the reward record and the round's
   // tally.
   Tavel::ImportEntry<void(int couponAddValue)> AddCoupon;
+
+  // ---- coupons, the withdraw queue and the cash-out screen
+  // (rewards/cashout: UI::Cashout::Install)
+  Tavel::ImportGroup cashout;
+  // Coupons a reward grants now; default 0 (none).
+  Tavel::ImportEntry<int()> GetFinalCouponAddCount;
   // The cash-out reminder's once-a-second check: calls jump or notJump.
   // Default: neither (no reminder).
   Tavel::ImportEntry<void(bool isJumpReady, const std::string& logTag, std::function<void()> jump,
@@ -64,10 +60,18 @@ struct GameImports {
   // Default: a log line each.
   Tavel::ImportEntry<void()> CouponUtilInit;
   Tavel::ImportEntry<void()> QuickQueueUtilInit;
+  // The cash-out screen (the top bar's balances). Default: a log line.
+  Tavel::ImportEntry<void()> OpenWithdrawWindow;
 
-  // ---- the prize module
+  // ---- the phone puzzle (rewards/iphone: UI::Iphone::Install)
+  Tavel::ImportGroup phonePuzzle;
+  // Its window (the home page's "iphone_btn"). Default: a log line.
+  Tavel::ImportEntry<void()> OpenPhonePuzzleWindow;
+
+  // ---- the prize activity's logic (prize: Real::Install)
   // Defaults: the module is not installed: set-up and listeners log, the
-  // tick does nothing, the switch stays off, the windows log.
+  // tick does nothing, the switch stays off.
+  Tavel::ImportGroup prize;
   Tavel::ImportEntry<void()> PrizeCheckInit;
   Tavel::ImportEntry<void()> PrizeOnSecondTick;
   Tavel::ImportEntry<void(const void* objKey, Real::RealEventType eventKey, Real::RealCallBack callBack)>
@@ -75,31 +79,24 @@ struct GameImports {
   Tavel::ImportEntry<void(const void* objKey)> PrizeRemoveListener;
   Tavel::ImportEntry<bool()> PrizeIsFunOpen;
   Tavel::ImportEntry<bool()> PrizeIsActivityStarted;
-  Tavel::ImportEntry<void(int openType)> OpenRealRewardMainWindow;
-  Tavel::ImportEntry<void()> OpenRealRewardPreviewWindow;
   // The round's slot machine shows / has slid out ("OnSlotFinish" raised):
   // the flying lucky package freezes and hides / goes on. Default: nothing.
   Tavel::ImportEntry<void()> PrizeOnSlotShow;
   Tavel::ImportEntry<void()> PrizeOnSlotHide;
 
-  // ---- windows of other modules; each default logs and shows nothing
-  // The cash-out screen (the top bar's balances).
-  Tavel::ImportEntry<void()> OpenWithdrawWindow;
-  // The phone-puzzle window (the home page's "iphone_btn").
-  Tavel::ImportEntry<void()> OpenPhonePuzzleWindow;
-  // The settings (the top bar's "setting_icon").
-  Tavel::ImportEntry<void()> OpenSettingsWindow;
-  // The help window scrolled to a section.
-  Tavel::ImportEntry<void(Window::RuleIndex ruleIndex)> OpenGamInstructionsWindow;
-  // The developer window (the round page's "testBtn").
+  // ---- the prize windows (prize/ui: Real::ui::InstallViews)
+  // Defaults: a log line each.
+  Tavel::ImportGroup prizeViews;
+  Tavel::ImportEntry<void(int openType)> OpenRealRewardMainWindow;
+  Tavel::ImportEntry<void()> OpenRealRewardPreviewWindow;
+
+  // ---- test mode (testmode: AppSettings::UI::Test::Install)
+  Tavel::ImportGroup testMode;
+  // The developer window (the round page's "testBtn"). Default: a log line.
   Tavel::ImportEntry<void()> OpenTestModeWindow;
 
-  // ---- the rating prompt
-  // Shows the prompt when it is due; `where` is "game" or "task". Default:
-  // a log line.
-  Tavel::ImportEntry<void(const std::string& where)> ShowRate;
-
-  // ---- sharing
+  // ---- sharing (sharing: AppSettings::Fission::Install)
+  Tavel::ImportGroup sharing;
   // The main scene's start of sharing, its reward effect and its entry
   // refresh keyed by owner. Defaults: a log line each (sharing not there).
   Tavel::ImportEntry<void()> FissionCheckInit;

@@ -6,9 +6,10 @@
 namespace Sdk {
 
 SdkImports::SdkImports()
-    : ShowShareReward(entries, "ShowShareReward",
+    : sharing(*this, "sharing"),
+      ShowShareReward(sharing, "ShowShareReward",
                       [](int, double) { DebugUtils::Log("{}--ShowShareReward: no share receiver yet", SdkMgr::LOG_TAG); }),
-      OnShareSwitchStateChange(entries, "OnShareSwitchStateChange", [](bool, bool, int, double) {
+      OnShareSwitchStateChange(sharing, "OnShareSwitchStateChange", [](bool, bool, int, double) {
         DebugUtils::Log("{}--OnShareSwitchStateChange: no share receiver yet", SdkMgr::LOG_TAG);
       }) {}
 

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "framework/utils/ienumerable_extensions.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/engine/wall_clock.h"
@@ -72,8 +71,6 @@ void SdkMgr::OnGameInit() {
   if (!_sdk) _sdk = proxy::SdkDefaultProxy::create();
   _sdk->OnGameInit();
   _needLog = _sdk->GetLogSwitch();
-  // The framework's weighted pick logs under the same switch.
-  Other::IEnumerableExtensions::SetLogSwitch([] { return DebugUtils::IsLog(); });
   DebugUtils::Log(Line("OnGameInit"));
   // The engine log carries no stack traces, so nothing to turn off on a device.
 }

@@ -40,14 +40,8 @@ void Install() {
 }
 
 void Uninstall() {
-  UI::Game::GameImports& imports = UI::Game::Imports();
-  Tavel::ImportEntryBase* const ours[] = {
-      &imports.FissionCheckInit,         &imports.FissionStartShareScene,      &imports.FissionAddRewardEffect,
-      &imports.FissionAddSwitchListener, &imports.FissionRemoveSwitchListener, &imports.FissionShowEnter,
-      &imports.FissionShowIconRed,       &imports.FissionShowTargetRewardVal,  &imports.FissionClickEnterIcon,
-      &imports.FissionOnShowEnterIcon,   &imports.FissionSecondTick};
-  for (Tavel::ImportEntryBase* entry : ours) entry->Uninstall();
-  Sdk::ResetImports();
+  UI::Game::Imports().sharing.Uninstall();
+  Sdk::Imports().sharing.Uninstall();
   FissionMgr::ResetInstance();
 }
 

@@ -17,13 +17,12 @@ namespace {
 
 using UI::Game::GameImports;
 using UI::Game::Imports;
-using UI::Game::Window::RuleIndex;
 
 using GameImportsTest = testsupport::BareGameTest;
 
 TEST_F(GameImportsTest, NothingIsInstalledInABareWorld) {
   const GameImports& imports = Imports();
-  EXPECT_EQ(imports.entries.size(), 35u) << "every entry of the table is listed";
+  EXPECT_EQ(imports.entries.size(), 32u) << "every entry of the table is listed";
   for (const Tavel::ImportEntryBase* entry : imports.entries) EXPECT_FALSE(entry->installed()) << entry->name();
 }
 
@@ -47,11 +46,7 @@ TEST_F(GameImportsTest, EachMissingModuleLogsItsLineAndShowsNothing) {
        "The prize module is not installed: OpenRealRewardPreviewWindow does nothing"},
       {"cash-out", [&] { imports.OpenWithdrawWindow(); }, "WithdrawWindow stand-in: not built yet"},
       {"phone puzzle", [&] { imports.OpenPhonePuzzleWindow(); }, "HomePage: the phone puzzle is not installed"},
-      {"settings", [&] { imports.OpenSettingsWindow(); }, "SettingsWindow is not installed"},
-      {"help", [&] { imports.OpenGamInstructionsWindow(RuleIndex::GAME_SLOT); },
-       "GamInstructionsWindow is not installed (section 2)"},
       {"test mode", [&] { imports.OpenTestModeWindow(); }, "TestModeWindow is not installed"},
-      {"rating", [&] { imports.ShowRate("task"); }, "RateUtil is not installed: ShowRate(task)"},
       {"sharing set-up", [&] { imports.FissionCheckInit(); }, "Sharing is not installed: CheckInit does nothing"},
       {"share scene", [&] { imports.FissionStartShareScene(); },
        "Sharing is not installed: StartShareScene does nothing"},

@@ -14,6 +14,7 @@
 #include "game/home/get_more_card_window.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/header_nav_bar.h"
+#include "game/settings/gam_instructions_window.h"
 #include "game/util/common_util.h"
 #include "platform/engine/time.h"
 #include "platform/ui/controller.h"
@@ -133,7 +134,7 @@ void HomePage::AddEvent() {
   }
   if (_helpBtn) {
     _helpBtn->onClick().Add(
-        [] { UI::Game::Imports().OpenGamInstructionsWindow(UI::Game::Window::RuleIndex::GAME_COMMON); });
+        [] { UI::Game::Window::GamInstructionsWindow::Open(UI::Game::Window::RuleIndex::GAME_COMMON); });
   }
 }
 

@@ -4,16 +4,13 @@
 
 #include "data/records/data_mgr.h"
 #include "framework/loom.h"
-#include "framework/sound_manager.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/base_dialog_ui.h"
 #include "game/base/base_dialog_ui2.h"
 #include "game/loading/check_box.h"
 #include "game/loading/privacy_layout.h"
 #include "game/loading/privacy_tips_window.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/main/scene_panel.h"
-#include "game/util/common_util.h"
 #include "game/util/sound_util.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
@@ -57,14 +54,6 @@ void GameStart::Awake() {
   // Made here, on the main thread, before any SDK callback can queue work.
   Tavel::Loom::Current();
   Sdk::SdkMgr::Instance().OnGameInit();
-
-  // Button clicks sound through the audio manager; the switches decide
-  // (DataMgr::LoadConfigData turns clicks off with the sound switch).
-  gui::Config::SetSoundPlayer([](const std::string& sound) {
-    if (!Util::SoundUtil::CheckSound()) Tavel::SoundManager::Instance()->Play(sound, 1.0f);
-  });
-  // The round's logic asks the game's audit switch.
-  UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
 
   _loadingSceneUtil = std::make_unique<Util::LoadingSceneUtil>();
 }

@@ -4,9 +4,9 @@
 
 #include "data/records/game_data.h"
 #include "framework/utils/ienumerable_extensions.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/logic/game_items_generator.h"
 #include "game/logic/round_config.h"
+#include "game/util/common_util.h"
 #include "sdk/debug_utils.h"
 
 namespace UI::Game {
@@ -42,7 +42,7 @@ const std::vector<int>& BingoGuideMgr::SecondStageBallNumbers() {
 GuideStage BingoGuideMgr::GetGuideStage() {
   Data::GameData* game = RoundConfig::Game();
   if (!game) return GuideStage::GuideStageNo;
-  if (AuditModeSource::IsAuditModeOpen()) {
+  if (Util::CommonUtil::isAuditModeOpen()) {
     const int before = game->guideStage;
     game->guideStage = kGuideStageCount;
     game->Save();

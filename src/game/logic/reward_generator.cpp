@@ -10,7 +10,7 @@
 
 #include "data/records/game_data.h"
 #include "framework/utils/utils.h"
-#include "game/logic/audit_mode_source.h"
+#include "game/util/common_util.h"
 #include "platform/engine/random.h"
 #include "sdk/debug_utils.h"
 
@@ -147,7 +147,7 @@ std::optional<RewardMeta> RewardGenerator::GetRewardMeta(bool gold) {
     DebugUtils::Log("BingoInner: RewardConfig{} has no {} tier, no reward cells", table, gold ? "coin" : "dollar");
     return std::nullopt;
   }
-  const bool audit = AuditModeSource::IsAuditModeOpen();
+  const bool audit = Util::CommonUtil::isAuditModeOpen();
   if (audit) {
     RewardMeta fixed = ApplyAuditMode(*meta);
     DebugUtils::Log("[AuditMode]:State={}, GetRewardMeta {} old={} reset ={}", BoolText(audit),

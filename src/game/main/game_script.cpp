@@ -16,6 +16,7 @@
 #include "game/home/home_page.h"
 #include "game/main/header_nav_bar.h"
 #include "game/main/scene_panel.h"
+#include "game/rate/rate_util.h"
 #include "game/round/game_page.h"
 #include "game/task/task_window.h"
 #include "game/util/common_util.h"
@@ -329,7 +330,7 @@ void GameScript::ReturnHome(bool isFullAdShow) {
     arrive();
 }
 
-void GameScript::ShowRateIfNeed() { UI::Game::Imports().ShowRate("game"); }
+void GameScript::ShowRateIfNeed() { Util::RateUtil::ShowRate("game"); }
 
 UI::Game::GamePage* GameScript::gamePage() const {
   gui::Component* holder = _gameHolder.get();

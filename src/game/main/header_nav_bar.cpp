@@ -8,6 +8,7 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "game/game_imports.h"
+#include "game/settings/settings_window.h"
 #include "game/util/common_util.h"
 #include "platform/ui/root.h"
 #include "sdk/debug_utils.h"
@@ -134,7 +135,7 @@ void HeaderNavBar::OnBalanceClick(const char* ebk1) {
 }
 
 void HeaderNavBar::OnSettingClick() {
-  UI::Game::Imports().OpenSettingsWindow();
+  UI::Game::Window::SettingsWindow::Open();
   Sdk::SdkMgr::Instance().Statics512(Sdk::SdkConst::C_INDEX, "setting");
 }
 

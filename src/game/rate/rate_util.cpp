@@ -6,7 +6,6 @@
 
 #include "data/records/data_mgr.h"
 #include "framework/utils/date_tool.h"
-#include "game/game_imports.h"
 #include "game/rate/rate_window.h"
 #include "game/util/common_util.h"
 #include "platform/engine/application.h"
@@ -121,10 +120,6 @@ int RateUtil::GetRealDurationMinutes() {
   const int result = static_cast<int>(std::clamp<int64_t>(minutes, INT32_MIN, INT32_MAX));
   DebugUtils::Log("{}当前的间隔时间：{}分钟", TAG_NAME, result);
   return result;
-}
-
-void RateUtil::Install() {
-  UI::Game::Imports().ShowRate.Install([](const std::string& where) { ShowRate(where); });
 }
 
 }  // namespace Util

@@ -31,9 +31,6 @@ class RateUtil {
   static bool Check(const Sdk::AbReader* jo, bool testMode);
   // Whole minutes since the last prompt on the device's clock.
   static int GetRealDurationMinutes();
-
-  // Fills the game's ShowRate import.
-  static void Install();
 };
 
 }  // namespace Util

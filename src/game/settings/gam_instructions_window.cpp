@@ -165,6 +165,7 @@ void GamInstructionsWindow::AddPrizeSections() {
 }
 
 void GamInstructionsWindow::ScrollTo(RuleIndex ruleIndex) {
+  _section = ruleIndex;
   if (!rulesList || !scorllList) return;
   auto it = itemDic.find(ruleIndex);
   if (it == itemDic.end()) return;

@@ -25,6 +25,8 @@ class GamInstructionsWindow : public UI::Base::BaseWindow {
 
   // Scrolls (animated) to the section; nothing when it was not built.
   void ScrollTo(RuleIndex ruleIndex);
+  // The section last asked for, built or not (tests look at it).
+  RuleIndex section() const { return _section; }
 
   // The sections built, by index (tests look at them).
   const std::map<RuleIndex, gui::Component*>& sections() const { return itemDic; }
@@ -43,6 +45,7 @@ class GamInstructionsWindow : public UI::Base::BaseWindow {
   gui::List* scorllList = nullptr;  // "list"
   gui::List* rulesList = nullptr;   // "ruleList" in the scrolling list's first item
   std::map<RuleIndex, gui::Component*> itemDic;
+  RuleIndex _section = RuleIndex::GAME_COMMON;
 };
 
 }  // namespace UI::Game::Window

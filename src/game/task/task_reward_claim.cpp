@@ -9,6 +9,7 @@
 #include "framework/save_together.h"
 #include "framework/utils/utils.h"
 #include "game/game_imports.h"
+#include "game/rate/rate_util.h"
 #include "game/util/fly_manager.h"
 #include "game/util/sound_util.h"
 #include "game/util/vibrate_util.h"
@@ -30,7 +31,7 @@ bool Payable(const TaskRewardMeta& meta) {
 // as it lands.
 void ShowDirectly(const TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar) {
   if (!Payable(meta)) {
-    UI::Game::Imports().ShowRate(kRateReason);
+    Util::RateUtil::ShowRate(kRateReason);
     return;
   }
   const bool dollars = meta.type == Constant::RewardType::RewardTypeCash;
@@ -44,7 +45,7 @@ void ShowDirectly(const TaskRewardMeta& meta, UI::Main::HeaderNavBar* navBar) {
           Util::SoundUtil::Coin();
         }
         Data::RewardData::Announce(meta.type);
-        UI::Game::Imports().ShowRate(kRateReason);
+        Util::RateUtil::ShowRate(kRateReason);
       },
       meta.type, navBar, centre);
 }
@@ -81,7 +82,7 @@ void TaskRewardClaim::Show(const TaskRewardMeta& meta, bool canMul, UI::Main::He
       if (*done) return;
       *done = true;
       Other::Utils::RemoveFromParent(overlayRef->get());
-      UI::Game::Imports().ShowRate(kRateReason);
+      Util::RateUtil::ShowRate(kRateReason);
     };
     if (gui::Owned<gui::Component> overlay = imports.CreateTaskClaimOverlay(meta, navBar, onHide)) {
       gui::Root* root = gui::Root::Instance();

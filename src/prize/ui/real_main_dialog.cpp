@@ -7,7 +7,7 @@
 #include "framework/event_manager.h"
 #include "framework/fui/fgui_ext.h"
 #include "framework/fui/fui_package.h"
-#include "game/game_imports.h"
+#include "game/settings/gam_instructions_window.h"
 #include "platform/engine/log.h"
 #include "platform/ui/tweens.h"
 #include "prize/ui/prize_view_util.h"
@@ -101,7 +101,7 @@ void RealMainDialog::InitTouchEvents() {
   };
   for (const auto& [path, index] : help) {
     const RuleIndex section = index;
-    FGUIExt::AddButtonListener(_node, path, [section] { UI::Game::Imports().OpenGamInstructionsWindow(section); });
+    FGUIExt::AddButtonListener(_node, path, [section] { UI::Game::Window::GamInstructionsWindow::Open(section); });
   }
 }
 

@@ -7,7 +7,6 @@
 #include "data/records/data_mgr.h"
 #include "data/records/game_reward_mgr.h"
 #include "data/records/game_value_util.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/logic/guide_stage.h"
 #include "game/logic/round_config.h"
 #include "game/round/ball_max.h"
@@ -33,7 +32,6 @@ struct Params {
 struct Statics {
   std::optional<SlotConfigValues> config;
   Params params;
-  std::function<bool()> bigPhoneSource;
 };
 
 Statics& S() {
@@ -53,11 +51,6 @@ std::vector<SlotMeta> MetaRows() {
   std::vector<SlotMeta> rows;
   for (const auto& row : Table::GetAll()) rows.push_back(SlotDraw::FromRow(row.Id, row.Weight, row.Num, row.Type));
   return rows;
-}
-
-bool DefaultBigPhoneSwitch() {
-  const bool on = Sdk::SdkMgr::Instance().GetAB<int>(Sdk::SdkConst::FUN_BINGO, "big_phone_switch", 0) == 1;
-  return on && !UI::Game::AuditModeSource::IsAuditModeOpen();
 }
 
 }  // namespace
@@ -104,7 +97,7 @@ int64_t SlotRewardGenerator::GetTaskGold() {
 SlotDrawInput SlotRewardGenerator::ReadInput() {
   SlotDrawInput in;
   in.withdrawVersion = Util::GameValueUtil::GetWithdrawValue();
-  in.auditMode = UI::Game::AuditModeSource::IsAuditModeOpen();
+  in.auditMode = Util::CommonUtil::isAuditModeOpen();
   in.funOpen = Util::CommonUtil::isFunOpen();
   in.guideStageOne = UI::Game::BingoGuideMgr::GetGuideStage() == UI::Game::GuideStage::GuideStageOne;
   const Data::DataMgr& data = Data::DataMgr::Instance();
@@ -185,20 +178,15 @@ std::vector<AppSettings::SlotItemConfigAbSetting> SlotRewardGenerator::GetSlotIt
   return CopyRows<AppSettings::SlotItemConfigAbSettings>();
 }
 
-void SlotRewardGenerator::SetBigPhoneSwitchSource(std::function<bool()> source) {
-  S().bigPhoneSource = std::move(source);
-}
-
 bool SlotRewardGenerator::IsBigPhoneSwitchOn() {
-  const auto& source = S().bigPhoneSource;
-  return source ? source() : DefaultBigPhoneSwitch();
+  const bool on = Sdk::SdkMgr::Instance().GetAB<int>(Sdk::SdkConst::FUN_BINGO, "big_phone_switch", 0) == 1;
+  return on && !Util::CommonUtil::isAuditModeOpen();
 }
 
 void SlotRewardGenerator::ResetStatics() {
   Statics& s = S();
   s.config.reset();
   s.params = Params{};
-  s.bigPhoneSource = nullptr;
   _testSlotType = 0;
 }
 

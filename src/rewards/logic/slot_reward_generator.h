@@ -3,7 +3,6 @@
 // balances, the round's winnings, the configuration and the switches, and
 // draws through SlotDraw with the engine's randomness.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "data/settings/game_tables.h"
@@ -59,9 +58,7 @@ class SlotRewardGenerator {
   static std::vector<SlotMeta> ReadRows(int32_t withdrawVersion, bool bigPhoneSwitch);
 
   // The big phone-puzzle switch: "fun_bingo" member "big_phone_switch" is
-  // 1 and audit mode is off. The phone-puzzle module may install its own
-  // reading; an empty function restores this one.
-  static void SetBigPhoneSwitchSource(std::function<bool()> source);
+  // 1 and audit mode is off.
   static bool IsBigPhoneSwitchOn();
 
   // Tests: forgets the configuration, the parameters and the test kind.

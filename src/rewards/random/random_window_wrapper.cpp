@@ -9,7 +9,6 @@
 #include "framework/event_manager.h"
 #include "framework/timer_manager.h"
 #include "framework/tween/tween_creator.h"
-#include "game/game_imports.h"
 #include "game/logic/game_items_generator.h"
 #include "game/logic/guide_stage.h"
 #include "game/util/common_util.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/graph.h"
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
+#include "rewards/coupon/coupon_generator.h"
 #include "rewards/iphone/iphone_fun_util.h"
 #include "rewards/random/random_rewards_window.h"
 #include "rewards/slot/slot_claim_kind.h"
@@ -102,7 +102,7 @@ void RandomWindowWrapper::OnConstructed() {
   const Data::GameData* game = Data::DataMgr::Instance().Game;
   const bool firstTutorialClaim = UI::Game::BingoGuideMgr::GetGuideStage() == UI::Game::GuideStage::GuideStageOne &&
                                   (!game || game->slotPlayedCount == 1);
-  _showCountValue = firstTutorialClaim ? 0 : UI::Game::Imports().GetFinalCouponAddCount();
+  _showCountValue = firstTutorialClaim ? 0 : Coupon::CouponGenerator::GetFinalCouponAddCount();
 
   if (_randomWindow) {
     _randomWindow->OnDollarBlast = [this] { OnDollarBlast(); };

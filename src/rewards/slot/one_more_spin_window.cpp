@@ -2,13 +2,13 @@
 
 #include "game/base/base_dialog_ui.h"
 #include "game/base/dialog_text_constant.h"
-#include "game/game_imports.h"
 #include "game/main/header_nav_bar.h"
 #include "game/util/fly_manager.h"
 #include "platform/engine/log.h"
 #include "platform/ui/controller.h"
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
+#include "rewards/coupon/coupon_generator.h"
 #include "rewards/random/random_window_wrapper.h"
 #include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
@@ -18,7 +18,7 @@ namespace UI::Slot {
 using UI::Base::DialogTextConstant;
 
 OneMoreSpinWindow::OneMoreSpinWindow(UI::Main::HeaderNavBar* navBar)
-    : _navBar(navBar), _showCount(UI::Game::Imports().GetFinalCouponAddCount()) {}
+    : _navBar(navBar), _showCount(Coupon::CouponGenerator::GetFinalCouponAddCount()) {}
 
 void OneMoreSpinWindow::OnInit() {
   gui::Owned<gui::Component> pane = gui::Package::CreateObjectAs<gui::Component>("slot", "oneMoreSpin");

@@ -4,7 +4,7 @@
 
 #include "data/records/data_mgr.h"
 #include "game/base/base_window.h"
-#include "game/game_imports.h"
+#include "game/settings/gam_instructions_window.h"
 #include "game/util/common_util.h"
 #include "game/util/sound_util.h"
 #include "game/util/vibrate_util.h"
@@ -32,7 +32,7 @@ void SlotMain::OnConstructed() {
 
   if (auto* ins = content->GetChildAs<gui::Button>("InsBtn")) {
     ins->onClick().Add(
-        [] { UI::Game::Imports().OpenGamInstructionsWindow(UI::Game::Window::RuleIndex::GAME_SLOT); }, this);
+        [] { UI::Game::Window::GamInstructionsWindow::Open(UI::Game::Window::RuleIndex::GAME_SLOT); }, this);
   }
   _col1 = content->GetChildAs<SlotCol>("slot_container/col1");
   _col2 = content->GetChildAs<SlotCol>("slot_container/col2");

@@ -12,6 +12,7 @@
 #include "game/home/count_down_window.h"
 #include "game/home/get_more_card_window.h"
 #include "game/home/home_fixture.h"
+#include "game/settings/gam_instructions_window.h"
 #include "platform/engine/wall_clock.h"
 #include "platform/ui/root.h"
 #include "platform/ui/transition.h"
@@ -198,6 +199,7 @@ TEST_F(HomeTest, TheSelectorFollowsTheTutorialStage) {
     const char* shown;
     bool buttonsEnabled;
   } cases[] = {{0, "1", false}, {1, "2", false}, {2, "2", true}, {3, "2", true}};
+  AuditModeOff();  // audit mode skips the tutorial
   StartMain();
   for (const Case& c : cases) {
     Data::DataMgr::Instance().Game->guideStage = c.stage;
@@ -210,21 +212,19 @@ TEST_F(HomeTest, TheSelectorFollowsTheTutorialStage) {
 }
 
 TEST_F(HomeTest, TheHelpAndPhoneButtonsOpenTheirPages) {
-  int puzzles = 0, helps = 0;
-  UI::Game::Window::RuleIndex section = UI::Game::Window::RuleIndex::REAL_SPIN;
+  int puzzles = 0;
   UI::Game::Imports().OpenPhonePuzzleWindow.Install([&puzzles] { ++puzzles; });
-  UI::Game::Imports().OpenGamInstructionsWindow.Install([&](UI::Game::Window::RuleIndex ruleIndex) {
-    ++helps;
-    section = ruleIndex;
-  });
   StartMain();
   TakeLog();
   ASSERT_TRUE(Click("main/home/iphone_btn"));
   EXPECT_NE(TakeLog().find("Statics512,c_index ebk1:iphone"), std::string::npos);
-  ASSERT_TRUE(Click("main/home/help_btn"));
   EXPECT_EQ(puzzles, 1);
-  EXPECT_EQ(helps, 1);
-  EXPECT_EQ(section, UI::Game::Window::RuleIndex::GAME_COMMON) << "the help opens at the general rules";
+  ASSERT_EQ(ShownWindow<UI::Game::Window::GamInstructionsWindow>(), nullptr);
+  ASSERT_TRUE(Click("main/home/help_btn"));
+  auto* help = ShownWindow<UI::Game::Window::GamInstructionsWindow>();
+  ASSERT_NE(help, nullptr) << "the help page";
+  EXPECT_EQ(help->section(), UI::Game::Window::RuleIndex::GAME_COMMON) << "the help opens at the general rules";
+  EXPECT_EQ(puzzles, 1);
 }
 
 TEST_F(HomeTest, ThePhoneButtonFollowsTheEarningSwitch) {

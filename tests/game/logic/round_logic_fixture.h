@@ -17,12 +17,10 @@
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "data/settings/settings_manager.h"
-#include "game/logic/audit_mode_source.h"
 #include "framework/event_manager.h"
 #include "game/logic/card_number_generator.h"
 #include "game/logic/game_items_generator.h"
 #include "game/logic/reward_generator.h"
-#include "game/util/common_util.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -76,13 +74,10 @@ class RoundLogicTest : public ::testing::Test {
     });
     Data::DataMgr::Instance().Load();
     ResetRoundStatics();
-    // As the game wires it at start-up.
-    UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
   }
 
   void TearDown() override {
     ResetRoundStatics();
-    UI::Game::AuditModeSource::Set(nullptr);
     Tavel::EventManager::RemoveAllListener();
     Data::DataMgr::ResetInstanceForTests();
     Data::GameDateMgr::ResetInstanceForTests();

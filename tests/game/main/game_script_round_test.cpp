@@ -80,11 +80,10 @@ TEST_F(MainSceneTest, PlayingAgainReplacesTheRoundPageAfterAQuarterSecond) {
 }
 
 TEST_F(MainSceneTest, LeavingReturnsHomeOnlyAfterTheReversedTransition) {
-  testsupport::RateRequests rates;
   StartMain();
   ASSERT_TRUE(PressPlay());
   Run(0.3);
-  const int rateRequests = rates.count();
+  TakeLog();
   script()->gamePage()->ExitGame(0, 0, false);
 
   EXPECT_EQ(script()->page(), GameScript::kGamePage);
@@ -95,23 +94,23 @@ TEST_F(MainSceneTest, LeavingReturnsHomeOnlyAfterTheReversedTransition) {
   Run(0.2);
   EXPECT_EQ(script()->page(), GameScript::kHomePage);
   EXPECT_EQ(script()->gameHolder()->numChildren(), 0);
-  EXPECT_EQ(rates.count(), rateRequests + 1) << "the rating prompt is considered";
-  EXPECT_EQ(rates.lastWhere(), "game");
+  const std::string log = TakeLog();
+  EXPECT_EQ(testsupport::RateRequests(log), 1) << "the rating prompt is considered";
+  EXPECT_EQ(testsupport::RatePromptsShown(log), std::vector<std::string>{"game"});
   // The home page is back in full.
   EXPECT_FLOAT_EQ(Find("main/home/play_btn")->alpha(), 1.0f);
   EXPECT_FLOAT_EQ(Find("main/home/play_btn")->y(), 910.0f);
 }
 
 TEST_F(MainSceneTest, LeavingAfterAFullScreenAdSkipsTheRatingPrompt) {
-  testsupport::RateRequests rates;
   StartMain();
   ASSERT_TRUE(PressPlay());
   Run(0.3);
-  const int rateRequests = rates.count();
+  TakeLog();
   script()->gamePage()->ExitGame(0, 0, true);
   Run(0.4);
   EXPECT_EQ(script()->page(), GameScript::kHomePage);
-  EXPECT_EQ(rates.count(), rateRequests);
+  EXPECT_EQ(testsupport::RateRequests(TakeLog()), 0);
 }
 
 // The stand-in round page counts its updates; the real page drives its slot

@@ -117,7 +117,11 @@ TEST_F(MainSceneTest, OffTheDeviceThePieceCounterShowsAndBalancesOpenCashOut) {
   EXPECT_NE(log.find("Statics512,c_index ebk1:coin"), std::string::npos) << log;
   EXPECT_NE(log.find("Statics512,c_index ebk1:cash"), std::string::npos);
   EXPECT_NE(log.find("Statics512,c_index ebk1:setting"), std::string::npos);
-  clock_.Step();
+  // The settings are the game's own window: it opens, and goes when closed.
+  ASSERT_NE(gui::TestDriver::Find("settingsWindow"), nullptr);
+  ASSERT_TRUE(Click("settingsWindow/close"));
+  Run(0.5);
+  EXPECT_EQ(gui::TestDriver::Find("settingsWindow"), nullptr);
   EXPECT_EQ(gui::LiveObjectCount(), liveBefore) << "the windows are dropped";
 }
 

@@ -10,7 +10,6 @@
 #include "data/settings/settings_manager.h"
 #include "game/game_imports.h"
 #include "game/home/home_page.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/main/main_scene.h"
 #include "game/task/task_value_generator.h"
 #include "platform/audio/device.h"
@@ -70,7 +69,6 @@ void MainSceneTest::StopEngine() {
   Data::GameDateMgr::ResetInstanceForTests();
   UI::Game::ResetImports();
   Data::ResetImports();
-  UI::Game::AuditModeSource::Set(nullptr);
   Sdk::SdkMgr::Instance().Reset();
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
   engine::Engine::Reset();

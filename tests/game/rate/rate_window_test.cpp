@@ -5,7 +5,6 @@
 
 #include "data/records/data_mgr.h"
 #include "framework/utils/date_tool.h"
-#include "game/game_imports.h"
 #include "game/rate/rate_util.h"
 #include "game/rate/star_com.h"
 #include "game/round/game_page.h"
@@ -27,7 +26,7 @@ std::string Path(const std::string& child) { return std::string(kPrompt) + "/" +
 class RateWindowTest : public WindowsTest {
  protected:
   void Prompt(const char* where = "task") {
-    UI::Game::Imports().ShowRate(where);
+    Util::RateUtil::ShowRate(where);
     Run(0.5);
     ASSERT_TRUE(WindowShown(kPrompt));
   }
@@ -103,7 +102,7 @@ TEST_F(RateWindowTest, FiveStarsLeadToTheStoreAndEndThePromptsForGood) {
       << "stored at once";
   EXPECT_FALSE(WindowShown(kPrompt));
   clock_.MoveDeviceTime(3'600'000);
-  UI::Game::Imports().ShowRate("game");
+  Util::RateUtil::ShowRate("game");
   Run(0.5);
   EXPECT_FALSE(WindowShown(kPrompt)) << "never again";
 }
@@ -153,12 +152,12 @@ TEST_F(RateWindowTest, OffTheDeviceThreePromptsAtLeastAMinuteApart) {
     EXPECT_EQ(Rate().showCount, shown);
     ASSERT_TRUE(Click(Path("close")));
     Run(0.5);
-    UI::Game::Imports().ShowRate("task");
+    Util::RateUtil::ShowRate("task");
     Run(0.5);
     EXPECT_FALSE(WindowShown(kPrompt)) << "too soon after prompt " << shown;
     clock_.MoveDeviceTime(61'000);
   }
-  UI::Game::Imports().ShowRate("task");
+  Util::RateUtil::ShowRate("task");
   Run(0.5);
   EXPECT_FALSE(WindowShown(kPrompt)) << "no fourth prompt";
   EXPECT_EQ(Rate().showCount, 3);

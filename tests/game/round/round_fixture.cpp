@@ -11,13 +11,11 @@
 #include "game/base/base_dialog_ui.h"
 #include "game/base/base_dialog_ui2.h"
 #include "game/game_imports.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/logic/card_number_generator.h"
 #include "game/logic/game_items_generator.h"
 #include "game/logic/reward_generator.h"
 #include "game/main/header_nav_bar.h"
 #include "game/round/round_bindings.h"
-#include "game/util/common_util.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -65,7 +63,6 @@ void RoundTest::SetUp() {
   Data::DataMgr::Instance().Load();
   testsupport::SkipFirstTimeHelp();
   ResetRoundStatics();
-  UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
 
   testsupport::BindBaseClasses();
   UI::Game::BindRoundClasses();

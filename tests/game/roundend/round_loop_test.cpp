@@ -9,14 +9,12 @@
 #include "data/records/data_mgr.h"
 #include "framework/utils/utils.h"
 #include "game/home/home_page.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/main_scene_fixture.h"
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
 #include "game/round/game_items.h"
 #include "game/round/game_page.h"
-#include "game/util/common_util.h"
 #include "platform/ui/button.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
@@ -32,8 +30,6 @@ class RoundLoopTest : public maintest::MainSceneTest {
   void SetUp() override {
     MainSceneTest::SetUp();
     SetAuditMode(false);
-    // As the loading scene wires it.
-    UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
     clock_.SetFrameSeconds(1.0 / 30.0);
   }
   static void SetAuditMode(bool on) {
@@ -164,6 +160,9 @@ TEST_F(RoundLoopTest, ANewInstallPlaysBothTutorialRoundsAndIsThenFree) {
   ASSERT_TRUE(clock_.RunUntil([this] { return script()->page() == GameScript::kHomePage; }, 5));
   Run(1.0);
   EXPECT_EQ(Data::DataMgr::Instance().TaskData->playRoundCount, tasksBefore + 2);
+  // The first round left for home asks for a rating; the player says no.
+  ASSERT_TRUE(Click("rateWindow/close"));
+  Run(0.5);
 
   // From the third round on the player chooses.
   auto* add = dynamic_cast<gui::Button*>(gui::TestDriver::Find("main/home/center/addCard_btn/add"));

@@ -66,7 +66,7 @@ TEST_F(GamInstructionsTest, EachSectionIsScrolledToWithAnAnimation) {
   for (RuleIndex index : {RuleIndex::GAME_SLOT, RuleIndex::REAL_LUCKY, RuleIndex::REAL_BUBBLE, RuleIndex::REAL_SPIN,
                           RuleIndex::GAME_COMMON}) {
     SCOPED_TRACE(static_cast<int>(index));
-    UI::Game::Imports().OpenGamInstructionsWindow(index);
+    GamInstructionsWindow::Open(index);
     GamInstructionsWindow* page = Page();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->sections().size(), 5u);
@@ -93,7 +93,7 @@ TEST_F(GamInstructionsTest, EachSectionIsScrolledToWithAnAnimation) {
 TEST_F(GamInstructionsTest, WithThePrizeActivityOffAPrizeSectionLeavesThePageAtTheTop) {
   StartWith();
   PrizeActivity(false);
-  UI::Game::Imports().OpenGamInstructionsWindow(RuleIndex::REAL_SPIN);
+  GamInstructionsWindow::Open(RuleIndex::REAL_SPIN);
   ASSERT_NE(Page(), nullptr);
   Run(1.5);
   EXPECT_EQ(Page()->sections().size(), 2u);
@@ -105,7 +105,7 @@ TEST_F(GamInstructionsTest, WithThePrizeActivityOffAPrizeSectionLeavesThePageAtT
 TEST_F(GamInstructionsTest, ThePrizeSectionsShowTheElevenPrizesWithTheirOdds) {
   StartWith();
   PrizeActivity(true);
-  UI::Game::Imports().OpenGamInstructionsWindow(RuleIndex::REAL_LUCKY);
+  GamInstructionsWindow::Open(RuleIndex::REAL_LUCKY);
   Run(1.5);
   struct Section {
     const char* item;
@@ -150,7 +150,7 @@ TEST_F(GamInstructionsTest, ThePrizeSectionsShowTheElevenPrizesWithTheirOdds) {
 TEST_F(GamInstructionsTest, TheSpinsColumnHeadsAreDrawnAtOneSize) {
   StartWith();
   PrizeActivity(true);
-  UI::Game::Imports().OpenGamInstructionsWindow(RuleIndex::REAL_SPIN);
+  GamInstructionsWindow::Open(RuleIndex::REAL_SPIN);
   Run(1.5);
   const std::string section = std::string(kPage) + "/list/holder/ruleList/Rule_LuckySpin/";
   float sizes[2] = {0, 0};

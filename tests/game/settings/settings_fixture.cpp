@@ -42,7 +42,7 @@ void WindowsTest::StartWith(bool onDevice) {
   engine::Application::SetPlatform(onDevice ? engine::RuntimePlatform::Android : engine::RuntimePlatform::Desktop);
   Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<LinkSdk>(); }, /*offDevice=*/true);
   Sdk::SdkMgr::Instance().OnGameInit();
-  app::InstallModules();
+  app::InstallModules(app::Options{});
   StartMain();
 }
 

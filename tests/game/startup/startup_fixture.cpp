@@ -7,7 +7,6 @@
 #include "data/records/data_mgr.h"
 #include "framework/event_manager.h"
 #include "game/loading/game_start.h"
-#include "game/logic/audit_mode_source.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -68,7 +67,6 @@ void StartupTest::StopEngine() {
   tween::Manager::Clear();
   Tavel::EventManager::RemoveAllListener();
   Data::DataMgr::ResetInstanceForTests();
-  UI::Game::AuditModeSource::Set(nullptr);
   Sdk::SdkMgr::Instance().Reset();
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
   engine::Engine::Reset();

@@ -187,7 +187,6 @@ TEST_F(TaskTest, TheTaskButtonShowsWhenAClaimIsWaiting) {
 TEST_F(TaskTest, AClaimGoesThroughTheOverlayAndIsSavedAtOnce) {
   AuditModeOff();
   prefs::PlayerPrefs::SetString(Util::LoadingSceneUtil::KEY_NEWBIE_DATE, Today());
-  testsupport::RateRequests rateRequests;
   std::vector<TaskRewardMeta> metas;
   std::function<void()> hideOverlay;
   UI::Game::Imports().CreateTaskClaimOverlay.Install(
@@ -227,24 +226,22 @@ TEST_F(TaskTest, AClaimGoesThroughTheOverlayAndIsSavedAtOnce) {
   ASSERT_TRUE(ClickStatus(1));
   EXPECT_EQ(metas.size(), 1u);
 
-  const int rates = rateRequests.count();
-  UI::Game::Imports().ShowRate("game");  // a request of another kind just before
+  TakeLog();
   hideOverlay();
   hideOverlay();
-  EXPECT_EQ(rateRequests.count(), rates + 2) << "the claim's close asks once";
-  EXPECT_EQ(rateRequests.lastWhere(), "task");
+  const std::string log = TakeLog();
+  EXPECT_EQ(testsupport::RateRequests(log), 1) << "the claim's close asks once";
+  EXPECT_EQ(testsupport::RatePromptsShown(log), std::vector<std::string>{"task"});
   EXPECT_EQ(gui::Root::Instance()->FindChild("randomWindowWrapper"), nullptr);
 }
 
 TEST_F(TaskTest, WithoutTheOverlayTheRewardIsPaidDirectlyOnce) {
   AuditModeOff();
   prefs::PlayerPrefs::SetString(Util::LoadingSceneUtil::KEY_NEWBIE_DATE, Today());
-  testsupport::RateRequests rateRequests;
   StartMain();
   FinishRounds(1);
   const int64_t goldBefore = DataMgr::Instance().Reward->gold;
-  UI::Game::Imports().ShowRate("game");  // a request of another kind just before
-  const int rates = rateRequests.count();
+  TakeLog();
   ASSERT_TRUE(ClickStatus(0));
   ASSERT_TRUE(ClickStatus(0));
   EXPECT_EQ(Data::RewardData::Load()->gold, goldBefore + 1000) << "stored as it is claimed";
@@ -253,8 +250,9 @@ TEST_F(TaskTest, WithoutTheOverlayTheRewardIsPaidDirectlyOnce) {
   Run(3);
   EXPECT_EQ(DataMgr::Instance().Reward->gold, goldBefore + 1000);
   EXPECT_EQ(GoldShown(), Other::Utils::GoldValueTo3SplitStr(goldBefore + 1000));
-  EXPECT_EQ(rateRequests.count(), rates + 1);
-  EXPECT_EQ(rateRequests.lastWhere(), "task");
+  const std::string log = TakeLog();
+  EXPECT_EQ(testsupport::RateRequests(log), 1);
+  EXPECT_EQ(testsupport::RatePromptsShown(log), std::vector<std::string>{"task"});
   EXPECT_EQ(OpenRow(0)->statusBtn()->GetController("taskStatus")->selectedIndex(), TaskData::DONE);
 }
 

@@ -7,9 +7,6 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "framework/fui/fui_mgr.h"
-#include "game/game_imports.h"
-#include "game/logic/audit_mode_source.h"
-#include "game/util/common_util.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/render/frame.h"
@@ -45,15 +42,12 @@ void PrizeUiTest::SetUp() {
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_eid", R"({"lucky_gold_switch":1})");
   Sdk::proxy::SdkDefaultProxy::SetAbContent("real_reward", R"({"lucky_gift_switch":1,"lucky_gift_open":1})");
   Sdk::SdkMgr::Instance().OnGameInit();
-  UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
   Data::DataMgr::Instance().LoadConfigData();
   Data::DataMgr::Instance().Load();
   for (const char* pkg : {"base", "main"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;
   testsupport::BindBaseClasses();
   Real::Install();
   Real::ui::InstallViews();
-  UI::Game::Imports().OpenGamInstructionsWindow.Install(
-      [this](UI::Game::Window::RuleIndex index) { helpSections.push_back(static_cast<int>(index)); });
   Tavel::EventManager::AddListener(Constant::Event::PauseGame,
                                    Tavel::CallBackFunc(this, "pauses", [this](const std::any&) { ++pauses; }));
   Tavel::EventManager::AddListener(Constant::Event::ResumeGame,

@@ -55,8 +55,6 @@ class PrizeUiTest : public ::testing::Test {
   static void Shot(const std::string& name);
   // The game events "PauseGame" and "ResumeGame" seen since SetUp.
   int pauses = 0, resumes = 0;
-  // Sections the help buttons asked for.
-  std::vector<int> helpSections;
 
   testsupport::TempDataDir dir_;
   testsupport::VirtualClock clock_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/fui/fui_mgr.h"
+#include "game/settings/gam_instructions_window.h"
 #include "platform/ui/component.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_field.h"
@@ -134,11 +135,19 @@ TEST_F(PrizeUiTest, MainWindowButtonsOpenTheRulesAndEachHelpSection) {
   EXPECT_EQ(OpenWindows().back(), "RealRuleDialog");
   ASSERT_TRUE(Click("RealRuleDialog/m_btnClose"));
   Run(0.3);
+  // Each section's help is the game's help page, opened at its own part.
+  std::vector<int> helpSections;
   for (const char* group : {"prizeGroup", "bubbleGroup", "spinGroup"}) {
     ScrollTo(std::string(kBody) + "/" + group);
     ASSERT_TRUE(Click(std::string(kBody) + "/" + group + "/BtnIns")) << group;
+    auto* help = dynamic_cast<UI::Game::Window::GamInstructionsWindow*>(gui::Root::Instance()->TopWindow());
+    ASSERT_NE(help, nullptr) << group;
+    helpSections.push_back(static_cast<int>(help->section()));
+    help->Hide();
+    Run(0.5);
   }
   EXPECT_EQ(helpSections, (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(OpenWindows().back(), "RealMainDialog");
 }
 
 TEST_F(PrizeUiTest, AWinFliesTenChipsAndAFloatWordIntoTheStrip) {

@@ -5,8 +5,6 @@
 
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
-#include "game/logic/audit_mode_source.h"
-#include "game/util/common_util.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs.h"
@@ -56,7 +54,6 @@ void CashoutUiTest::SetUp() {
   Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_eid", R"({"lucky_gold_switch":1})");
   Sdk::SdkMgr::Instance().OnGameInit();
-  UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
   Data::DataMgr::Instance().LoadConfigData();
   Data::DataMgr::Instance().Load();
   for (const char* pkg : {"base", "main", "withdraw", "Coupon"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "data/records/game_reward_mgr.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/logic/round_logic_fixture.h"
 #include "rewards/logic/slot_constant.h"
 #include "sdk/proxy/sdk_default_proxy.h"
@@ -52,7 +51,8 @@ TEST_F(SlotRewardGeneratorTest, CandidatesComeFromTheVersionsTableOrThePhoneTabl
   EXPECT_EQ(data.back().id, 38);
   EXPECT_FLOAT_EQ(data[5].weight, 0.02f);  // the first phone piece of table 2
 
-  SlotRewardGenerator::SetBigPhoneSwitchSource([] { return true; });
+  ASSERT_TRUE(Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", R"({"big_phone_switch":1})"));
+  ASSERT_TRUE(SlotRewardGenerator::IsBigPhoneSwitchOn());
   EXPECT_FLOAT_EQ(SlotRewardGenerator::GetAllSlotWeightData()[5].weight, 0.1f);  // table Ab
 }
 
@@ -60,9 +60,10 @@ TEST_F(SlotRewardGeneratorTest, BigPhoneSwitchReadsTheAbGroup) {
   EXPECT_FALSE(SlotRewardGenerator::IsBigPhoneSwitchOn());
   ASSERT_TRUE(Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", R"({"big_phone_switch":1})"));
   EXPECT_TRUE(SlotRewardGenerator::IsBigPhoneSwitchOn());
-  UI::Game::AuditModeSource::Set([] { return true; });
+  roundtest::SetAuditMode(true);
   EXPECT_FALSE(SlotRewardGenerator::IsBigPhoneSwitchOn());
-  UI::Game::AuditModeSource::Set(nullptr);
+  roundtest::SetAuditMode(false);
+  EXPECT_TRUE(SlotRewardGenerator::IsBigPhoneSwitchOn());
   ASSERT_TRUE(Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", "not json"));
   EXPECT_FALSE(SlotRewardGenerator::IsBigPhoneSwitchOn());
 }

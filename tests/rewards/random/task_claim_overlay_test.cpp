@@ -16,12 +16,14 @@
 #include "platform/ui/button.h"
 #include "platform/ui/object.h"
 #include "platform/ui/test_driver.h"
+#include "rewards/coupon/coupon_util.h"
 #include "rewards/logic/multiplier_target.h"
 #include "rewards/logic/random_row_model.h"
 #include "rewards/random/random_rewards_window.h"
 #include "rewards/random/random_row.h"
 #include "rewards/random/random_window_wrapper.h"
 #include "rewards/slot/slot_fixture.h"
+#include "sdk/proxy/sdk_default_proxy.h"
 #include "support/screenshot.h"
 
 namespace slotui {
@@ -80,7 +82,13 @@ TEST_F(SlotTest, ATaskClaimGoesThroughTheMultiplierWindowAndPaysOnce) {
 // With coupons on the claim their line sits between the amount and the
 // row, clear of the pointer at the row's pick.
 TEST_F(SlotTest, ATaskClaimsCouponLineLeavesThePointerClear) {
-  UI::Game::Imports().GetFinalCouponAddCount.Install([] { return 4; });
+  // Coupons open: the window reads its count from the coupon generator.
+  Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", R"({"cash_coupon_switch":1})");
+  Coupon::CouponUtil::Instance().Init();
+  struct ResetCoupons {
+    ~ResetCoupons() { Coupon::CouponUtil::ResetInstanceForTests(); }
+  } resetCoupons;
+  ASSERT_TRUE(Coupon::CouponUtil::Instance().isCouponOpen);
   UI::Task::TaskRewardMeta meta;
   meta.value = 300;
   UI::Task::TaskRewardClaim::Show(meta, true, navBar());

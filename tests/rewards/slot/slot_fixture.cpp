@@ -12,10 +12,8 @@
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/base_dialog_ui.h"
 #include "game/base/base_dialog_ui2.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/main/header_nav_bar.h"
 #include "game/round/round_bindings.h"
-#include "game/util/common_util.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -95,7 +93,6 @@ void SlotTest::StartEngine(bool onPhone) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
   }
   Sdk::SdkMgr::Instance().OnGameInit();
-  UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
   testsupport::UseFixedTaskRewards();
   Data::DataMgr::Instance().LoadConfigData();
   Data::DataMgr::Instance().Load();

@@ -1,8 +1,6 @@
 // The slot machine's help button opens the instructions page scrolled to
 // the slot rules.
-#include "game/game_imports.h"
 #include "game/settings/gam_instructions_window.h"
-#include "game/settings/settings_install.h"
 #include "platform/ui/list.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
@@ -16,7 +14,6 @@ using UI::Game::Window::GamInstructionsWindow;
 using UI::Game::Window::RuleIndex;
 
 TEST_F(SlotTest, TheHelpButtonOpensTheInstructionsAtTheSlotRules) {
-  UI::Game::Window::InstallSettings();
   ASSERT_NE(MakeMachine(), nullptr);
   Run(0.2);
   ASSERT_TRUE(Click("slotMain/content/InsBtn"));

@@ -9,7 +9,6 @@
 #include "data/records/game_date_mgr.h"
 #include "data/settings/settings_manager.h"
 #include "framework/event_manager.h"
-#include "game/logic/audit_mode_source.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/base_dialog_ui.h"
 #include "game/base/base_dialog_ui2.h"
@@ -57,7 +56,6 @@ void TearDownGameWorld() {
   gui::Reset();
   tween::Manager::Clear();
   Tavel::EventManager::RemoveAllListener();
-  UI::Game::AuditModeSource::Set(nullptr);
   Data::DataMgr::ResetInstanceForTests();
   Data::GameDateMgr::ResetInstanceForTests();
   UI::Game::ResetImports();
