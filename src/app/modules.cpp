@@ -1,6 +1,5 @@
 #include "app/modules.h"
 
-#include "game/home/home_page.h"
 #include "game/rate/rate_util.h"
 #include "game/settings/settings_install.h"
 #include "game/task/task_value_generator.h"
@@ -15,9 +14,8 @@
 namespace app {
 
 void InstallModules() {
-  // The records' imports: each new task day's rewards, the card maximum.
+  // The records' import: each new task day's rewards.
   UI::Task::TaskValueGenerator::Install();
-  UI::Home::HomePage::Install();
   // The game's imports from the rewards: the rounds' slot machine, the
   // multiplier row, the task claim overlay and the coupon payment.
   UI::Slot::InstallSlotMachine();

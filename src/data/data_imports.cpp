@@ -3,15 +3,12 @@
 namespace Data {
 
 namespace {
-constexpr int32_t kDefaultMaxCardCount = 6;
-
 // TaskData warns when a day gets fewer rewards than tasks.
 std::vector<UI::Task::TaskVisData> NoTaskRewards() { return {}; }
 }  // namespace
 
 DataImports::DataImports()
-    : CreateTaskRewards(entries, "CreateTaskRewards", NoTaskRewards),
-      GetMaxCardCount(entries, "GetMaxCardCount", [] { return kDefaultMaxCardCount; }) {}
+    : CreateTaskRewards(entries, "CreateTaskRewards", NoTaskRewards) {}
 
 DataImports& Imports() {
   static DataImports imports;

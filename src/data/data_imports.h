@@ -1,6 +1,6 @@
 #pragma once
 // What the player records ask of the modules built on top of them (the
-// daily tasks' economy, the home page's card maximum), in one table. The
+// daily tasks' economy), in one table. The
 // records never include those modules: each fills its entries in its own
 // Install(), which the app calls once at start-up; until then the defaults
 // answer.
@@ -21,8 +21,6 @@ struct DataImports {
   // The reward values of a new task day, one per task. Default: none (the
   // tasks then get empty rewards, and TaskData logs a warning).
   Tavel::ImportEntry<std::vector<UI::Task::TaskVisData>()> CreateTaskRewards;
-  // The card maximum behind BingoData's cap and daily refill. Default 6.
-  Tavel::ImportEntry<int32_t()> GetMaxCardCount;
 };
 
 // The one table.

@@ -7,7 +7,6 @@
 #include "app/scenes.h"
 #include "data/data_imports.h"
 #include "game/game_imports.h"
-#include "game/home/home_page.h"
 #include "platform/ui/package.h"
 #include "sdk/sdk_imports.h"
 #include "rewards/random/random_window_wrapper.h"
@@ -22,10 +21,6 @@ class ModulesTest : public testsupport::BareGameTest {
   void SetUp() override {
     BareGameTest::SetUp();
     for (const char* pkg : {"base", "main", "slot", "random"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;
-  }
-  void TearDown() override {
-    UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
-    BareGameTest::TearDown();
   }
 };
 
@@ -64,8 +59,6 @@ TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {
 
   EXPECT_EQ(game.FissionShowTargetRewardVal(), "$0") << "the sharing manager's entry title";
 
-  UI::Home::HomePage::SMaxCardCount = 9;
-  EXPECT_EQ(Data::Imports().GetMaxCardCount(), 9) << "the home page's maximum";
   EXPECT_EQ(Data::Imports().CreateTaskRewards().size(), 4u) << "the daily tasks' values";
 }
 
