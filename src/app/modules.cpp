@@ -5,7 +5,6 @@
 #include "app/bingo_icons.h"
 #include "framework/sound_manager.h"
 #include "framework/utils/ienumerable_extensions.h"
-#include "game/home/home_page.h"
 #include "game/task/task_value_generator.h"
 #include "game/util/sound_util.h"
 #include "platform/engine/paths.h"
@@ -44,9 +43,8 @@ void InstallModules(const Options& options) {
   // The framework's weighted pick logs under the SDK's log switch.
   Other::IEnumerableExtensions::SetLogSwitch([] { return Sdk::DebugUtils::IsLog(); });
 
-  // The records' imports: each new task day's rewards, the card maximum.
+  // The records' import: each new task day's rewards.
   UI::Task::TaskValueGenerator::Install();
-  UI::Home::HomePage::Install();
   // The game's imports from the rewards: the rounds' slot machine, the
   // multiplier row, the task claim overlay and the coupon payment.
   UI::Slot::InstallSlotMachine();

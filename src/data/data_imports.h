@@ -1,10 +1,9 @@
 #pragma once
 // What the player records ask of the modules built on top of them (the
-// daily tasks' economy, the home page's card maximum), in one table grouped
+// daily tasks' economy), in one table grouped
 // by the module that fills them. The records never include those modules:
 // each fills its group in its own Install(), which the app calls once at
 // start-up; until then the defaults answer.
-#include <cstdint>
 #include <vector>
 
 #include "data/records/task_vis_data.h"
@@ -20,11 +19,6 @@ struct DataImports : Tavel::ImportTable {
   // The reward values of a new task day, one per task. Default: none (the
   // tasks then get empty rewards, and TaskData logs a warning).
   Tavel::ImportEntry<std::vector<UI::Task::TaskVisData>()> CreateTaskRewards;
-
-  // ---- the home page (game/home: UI::Home::HomePage::Install)
-  Tavel::ImportGroup home;
-  // The card maximum behind BingoData's cap and daily refill. Default 6.
-  Tavel::ImportEntry<int32_t()> GetMaxCardCount;
 };
 
 // The one table.

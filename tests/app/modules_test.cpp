@@ -12,7 +12,6 @@
 #include "data/data_imports.h"
 #include "framework/utils/ienumerable_extensions.h"
 #include "game/game_imports.h"
-#include "game/home/home_page.h"
 #include "game/task/task_value_generator.h"
 #include "platform/ui/package.h"
 #include "prize/prize_install.h"
@@ -51,7 +50,6 @@ class ModulesTest : public testsupport::BareGameTest {
     for (const char* pkg : {"base", "main", "slot", "random"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;
   }
   void TearDown() override {
-    UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
     AppSettings::Fission::Uninstall();
     BareGameTest::TearDown();
   }
@@ -91,8 +89,6 @@ TEST_F(ModulesTest, TheInstalledEntriesAreTheRealModules) {
 
   EXPECT_EQ(game.FissionShowTargetRewardVal(), "$0") << "the sharing manager's entry title";
 
-  UI::Home::HomePage::SMaxCardCount = 9;
-  EXPECT_EQ(Data::Imports().GetMaxCardCount(), 9) << "the home page's maximum";
   EXPECT_EQ(Data::Imports().CreateTaskRewards().size(), 4u) << "the daily tasks' values";
 }
 
@@ -122,7 +118,6 @@ TEST_F(ModulesTest, EachModuleFillsItsOwnGroupAndNothingElse) {
       {"test mode", AppSettings::UI::Test::Install, {&game.testMode}},
       {"sharing", AppSettings::Fission::Install, {&game.sharing, &Sdk::Imports().sharing}},
       {"the daily tasks", UI::Task::TaskValueGenerator::Install, {&data.tasks}},
-      {"the home page", UI::Home::HomePage::Install, {&data.home}},
   };
   std::set<const Tavel::ImportGroup*> covered;
   for (const Case& c : cases) {

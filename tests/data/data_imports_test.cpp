@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "data/data_imports.h"
-#include "data/records/bingo_data.h"
 
 namespace {
 
@@ -15,23 +14,18 @@ class DataImportsTest : public ::testing::Test {
 
 TEST_F(DataImportsTest, NothingIsInstalledInABareWorld) {
   const Data::DataImports& imports = Data::Imports();
-  ASSERT_EQ(imports.entries.size(), 2u) << "every entry of the table is listed";
+  ASSERT_EQ(imports.entries.size(), 1u) << "every entry of the table is listed";
   for (const Tavel::ImportEntryBase* entry : imports.entries) EXPECT_FALSE(entry->installed()) << entry->name();
 }
 
-TEST_F(DataImportsTest, TheDefaultsAnswerNoTaskRewardsAndSixCards) {
+TEST_F(DataImportsTest, TheDefaultAnswersNoTaskRewards) {
   EXPECT_TRUE(Data::Imports().CreateTaskRewards().empty());
-  EXPECT_EQ(Data::Imports().GetMaxCardCount(), 6);
-  EXPECT_EQ(Data::BingoData::MaxCardCount(), 6);
 }
 
 TEST_F(DataImportsTest, ResetBringsTheDefaultsBack) {
-  Data::Imports().GetMaxCardCount.Install([] { return 9; });
   Data::Imports().CreateTaskRewards.Install([] { return std::vector<UI::Task::TaskVisData>(4); });
-  EXPECT_EQ(Data::BingoData::MaxCardCount(), 9);
   EXPECT_EQ(Data::Imports().CreateTaskRewards().size(), 4u);
   Data::ResetImports();
-  EXPECT_EQ(Data::BingoData::MaxCardCount(), 6);
   EXPECT_TRUE(Data::Imports().CreateTaskRewards().empty());
 }
 

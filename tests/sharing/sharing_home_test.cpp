@@ -7,7 +7,6 @@
 
 #include "framework/loom.h"
 #include "game/game_imports.h"
-#include "game/home/home_page.h"
 #include "game/main/main_scene.h"
 #include "game/task/task_value_generator.h"
 #include "platform/engine/object.h"
@@ -65,7 +64,6 @@ class SharingHomeTest : public MainSceneTest {
   void StartMainWithoutTheEntry() {
     ASSERT_NE(Tavel::Loom::Current(), nullptr);
     UI::Task::TaskValueGenerator::Install();
-    UI::Home::HomePage::Install();
     UI::Main::RegisterMainScene();
     engine::SceneManager::LoadScene(UI::Main::kMainSceneName);
     clock_.Step();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/data_imports.h"
 #include "data/records/data_mgr.h"
 #include "data/records/day_gate.h"
 #include "data/records/saturating.h"
@@ -14,7 +13,9 @@
 
 namespace Data {
 
-int32_t BingoData::MaxCardCount() { return Imports().GetMaxCardCount(); }
+namespace {
+int32_t MaxCardCount() { return DataMgr::Instance().MaxCardCount(); }
+}  // namespace
 
 void BingoData::SetBingoCard(int32_t count) {
   bingoCard = count;
@@ -43,7 +44,7 @@ int32_t BingoData::GetMaxBingoCard() const {
   Sdk::AbReader ab = Sdk::SdkMgr::Instance().ReadAb("fun_bingo");
   if (ab.IsEmpty()) return MaxCardCount();
   // Content without a readable "card_max_num" keeps the daily reset going
-  // with the home page's maximum.
+  // with the run's maximum.
   std::optional<int> max = ab.GetInt("card_max_num");
   if (!max) {
     Sdk::DebugUtils::Log("BingoData: fun_bingo has no readable card_max_num, using {}", MaxCardCount());

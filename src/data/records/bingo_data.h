@@ -33,14 +33,14 @@ class BingoData : public Tavel::SaveGame<BingoData> {
   // The three change "OnBingoCardChanged".
   // No save.
   void SetBingoCard(int32_t count);
-  // Capped at the card maximum of the home page. No save.
+  // Capped at the run's card maximum (DataMgr::MaxCardCount). No save.
   void AddBingoCard(int32_t count);
   // Also counts GameData.totalCostBingoCard; saves both records in one
   // transaction. No check of the stock: the callers make sure there are
   // enough cards.
   void CostBingoCard(int32_t count);
-  // "card_max_num" of the A/B group "fun_bingo", or the home page's
-  // maximum while the group has no readable value.
+  // "card_max_num" of the A/B group "fun_bingo", or the run's card maximum
+  // while the group has no readable value.
   int32_t GetMaxBingoCard() const;
   // The card counters' part of the daily reset.
   void ResetData();
@@ -48,11 +48,6 @@ class BingoData : public Tavel::SaveGame<BingoData> {
   // ResetData and records the day when today is a new day for this record
   // (DayGate). Returns whether it ran.
   bool StartDay(const std::string& today);
-
-  // The home page's card maximum (its SMaxCardCount, 6 until the A/B content
-  // says otherwise), through the data's import table; until the home page
-  // fills it in, 6.
-  static int32_t MaxCardCount();
 
   // Members outside what the game can mean back to their defaults, each
   // with a warning (record_ranges.cpp); run by Load().

@@ -1,9 +1,12 @@
 #pragma once
 // Holder of the eight player records: loads them, runs the daily reset and
-// carries the task update that the game-over window calls.
+// carries the task update that the game-over window calls. It also keeps
+// the run's card maximum.
 #include <any>
+#include <cstdint>
 
 #include "data/records/bingo_data.h"
+#include "data/records/card_supply.h"
 #include "data/records/game_config_data.h"
 #include "data/records/game_data.h"
 #include "data/records/iphone_puzzle_data.h"
@@ -40,10 +43,18 @@ class DataMgr : public Tavel::Singleton<DataMgr> {
   // at most once for a day (DayGate).
   void OnNewDay(const std::any& obj);
 
+  // The card maximum: CardSupplySettings::kMaxCount from the start of the
+  // run, replaced when the home page reads the "fun_bingo" content. It caps
+  // the stock, and the daily reset refills to it while that content has no
+  // readable "card_max_num".
+  int32_t MaxCardCount() const { return _maxCardCount; }
+  void SetMaxCardCount(int32_t count) { _maxCardCount = count; }
+
   ~DataMgr();
 
  private:
   bool listening_ = false;
+  int32_t _maxCardCount = CardSupplySettings::kMaxCount;
 };
 
 }  // namespace Data

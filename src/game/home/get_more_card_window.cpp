@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "data/records/card_supply.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_reward_mgr.h"
 #include "framework/save_together.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/dialog_text_constant.h"
 #include "game/game_imports.h"
-#include "game/home/card_supply.h"
 #include "game/home/home_page.h"
 #include "game/util/fly_manager.h"
 #include "platform/engine/log.h"
@@ -55,8 +55,8 @@ void GetMoreCardWindow::OnInit() {
 
   const Data::BingoData* bingo = Data::DataMgr::Instance().Bingo;
   const int stock = bingo ? bingo->bingoCard : 0;
-  const int grant = UI::Home::CardSupplySettings::Read().addCount;
-  _addCardCount = std::max(0, std::min(grant + stock, UI::Home::HomePage::SMaxCardCount) - stock);
+  const int grant = Data::CardSupplySettings::Read().addCount;
+  _addCardCount = std::max(0, std::min(grant + stock, UI::Home::HomePage::SMaxCardCount()) - stock);
 
   if (auto* left = content->GetChildAs<gui::TextField>("left_value/left_value"))
     left->SetText(std::to_string(bingo ? bingo->freeAddBingoCardCount : 0));

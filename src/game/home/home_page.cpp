@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "data/data_imports.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "framework/constant_event.h"
@@ -54,6 +53,7 @@ int64_t Now() { return Data::GameDateMgr::Instance().GetCurTime(); }
 }  // namespace
 
 UI::Main::HeaderNavBar* HomePage::navBar() { return gNavBar.get(); }
+int HomePage::SMaxCardCount() { return Data::DataMgr::Instance().MaxCardCount(); }
 
 // ---------------------------------------------------------------- built
 
@@ -138,10 +138,6 @@ void HomePage::AddEvent() {
   }
 }
 
-void HomePage::Install() {
-  Data::Imports().GetMaxCardCount.Install([] { return static_cast<int32_t>(SMaxCardCount); });
-}
-
 void HomePage::InitData() {
   if (const Data::GameData* game = Data::DataMgr::Instance().Game)
     _cardCount = NormalizedCardCount(game->lastSelectCardCount);
@@ -149,9 +145,9 @@ void HomePage::InitData() {
 }
 
 void HomePage::GetValueFromAbContent() {
-  const CardSupplySettings settings = CardSupplySettings::Read();
+  const Data::CardSupplySettings settings = Data::CardSupplySettings::Read();
   _cardCountdownDuration = settings.periodSeconds;
-  SMaxCardCount = settings.maxCount;
+  Data::DataMgr::Instance().SetMaxCardCount(settings.maxCount);
   // The first stock: no event, saved with the next pause or quit.
   Data::BingoData* bingo = Bingo();
   if (bingo && bingo->bingoCard == -1) bingo->bingoCard = settings.startCount;
@@ -162,7 +158,7 @@ void HomePage::GetValueFromAbContent() {
 bool HomePage::CheckNewCardCdTime() {
   Data::BingoData* bingo = Bingo();
   if (!bingo) return false;
-  if (bingo->bingoCard >= SMaxCardCount) {
+  if (bingo->bingoCard >= SMaxCardCount()) {
     bingo->bingoCardCdTime = 0;
     return false;
   }
@@ -178,8 +174,8 @@ bool HomePage::CheckNewCardCdTime() {
 void HomePage::GrantDueCards(int64_t now) {
   Data::BingoData* bingo = Bingo();
   if (!bingo) return;
-  int n = CardSupply::DueCards(now, bingo->bingoCardCdTime, PeriodMs());
-  n = std::min(n, SMaxCardCount - bingo->bingoCard);
+  int n = Data::CardSupply::DueCards(now, bingo->bingoCardCdTime, PeriodMs());
+  n = std::min(n, SMaxCardCount() - bingo->bingoCard);
   if (n > 0) {
     Sdk::DebugUtils::Log("HomePage: {} card(s) regenerated", n);
     bingo->AddBingoCard(n);
@@ -196,7 +192,7 @@ void HomePage::ShowFullPeriod() {
 void HomePage::UpdateNewCard() {
   Data::BingoData* bingo = Bingo();
   if (!bingo) return;
-  const bool below = bingo->bingoCard < SMaxCardCount;
+  const bool below = bingo->bingoCard < SMaxCardCount();
   if (_newCardTxt) _newCardTxt->SetVisible(below);
   if (!below) return;
 
@@ -234,7 +230,7 @@ void HomePage::CheckOfflineCardReward() {
   Data::BingoData* bingo = Bingo();
   const Data::GameData* game = Data::DataMgr::Instance().Game;
   if (!bingo || !game) return;
-  if (bingo->bingoCard >= SMaxCardCount) return;
+  if (bingo->bingoCard >= SMaxCardCount()) return;
   if (game->lastSaveTime == 0) return;
   if (bingo->bingoCardCdTime == 0) return;
   const int64_t now = Now();
@@ -250,7 +246,7 @@ void HomePage::UpdateCardCount(const std::any&) {
     if (gui::Controller* c1 = _cardCountCom->GetController("c1")) c1->SetSelectedIndex(bingo->bingoCard <= 0 ? 1 : 0);
   }
   if (_cardCountTxt) _cardCountTxt->SetText(std::to_string(bingo->bingoCard));
-  if (bingo->bingoCard >= SMaxCardCount) bingo->bingoCardCdTime = 0;
+  if (bingo->bingoCard >= SMaxCardCount()) bingo->bingoCardCdTime = 0;
 }
 
 void HomePage::OnApplicationPause(const std::any& obj) {
@@ -328,7 +324,7 @@ void HomePage::StarGame(int count) {
 
 void HomePage::OnClickCardCount() {
   const Data::BingoData* bingo = Bingo();
-  if (!bingo || bingo->bingoCard >= SMaxCardCount) return;
+  if (!bingo || bingo->bingoCard >= SMaxCardCount()) return;
   showAddBingoCardWindow("home", 0);
 }
 

@@ -3,7 +3,7 @@
 // 1, 2 or 4 cards, the card stock with its regeneration countdown, the
 // phone-puzzle and help buttons and the cash-out reminder.
 //
-// The stock regenerates one card per period up to SMaxCardCount while this
+// The stock regenerates one card per period up to SMaxCardCount() while this
 // page shows; time away (a pause, or between two runs) is paid when the
 // player comes back, counting the card that was due plus one per full
 // period since, and a new period starts then. The page lives for the whole
@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "game/home/card_supply.h"
+#include "data/records/card_supply.h"
 #include "platform/ui/button.h"
 #include "platform/ui/component.h"
 #include "platform/ui/text_field.h"
@@ -30,18 +30,17 @@ using OnGameStart = std::function<void(int cardCount)>;
 class HomePage : public gui::Component {
  public:
   static constexpr const char* kURL = "ui://main/home";
-  static constexpr int CountDownDuration = CardSupplySettings::kPeriodSeconds;
-  static constexpr int InitCardCount = CardSupplySettings::kStartCount;
-  static constexpr int MaxCardCount = CardSupplySettings::kMaxCount;
+  static constexpr int CountDownDuration = Data::CardSupplySettings::kPeriodSeconds;
+  static constexpr int InitCardCount = Data::CardSupplySettings::kStartCount;
+  static constexpr int MaxCardCount = Data::CardSupplySettings::kMaxCount;
   // Clicks on play closer together than this (game seconds) are ignored.
   static constexpr float kPlayClickInterval = 2.0f;
   static constexpr float kCardEffectDelay = 0.01f;
 
-  // The card maximum: 6 until "fun_bingo" content gives "card_max_num".
-  static inline int SMaxCardCount = MaxCardCount;
-  // Makes SMaxCardCount the card record's maximum (its cap and daily
-  // refill), through the data's import table. Once at start-up.
-  static void Install();
+  // The card maximum: MaxCardCount until this page reads "fun_bingo"
+  // content with "card_max_num". The records keep it for the run
+  // (DataMgr::MaxCardCount), so the stock's cap and daily refill use it too.
+  static int SMaxCardCount();
   // The home page's top bar (child "n16"); null while there is no home page.
   static UI::Main::HeaderNavBar* navBar();
 

@@ -2,7 +2,6 @@
 // money that stops at its limit instead of wrapping.
 #include <limits>
 
-#include "data/data_imports.h"
 #include "data/records/records_fixture.h"
 
 using namespace Data;
@@ -117,8 +116,8 @@ TEST_F(BalanceTest, CardStock) {
   BingoData& bingo = *Mgr().Bingo;
   bingo.SetBingoCard(5);
   bingo.AddBingoCard(3);
-  EXPECT_EQ(bingo.bingoCard, 6) << "capped at the home page's maximum";
-  Data::Imports().GetMaxCardCount.Install([] { return 10; });
+  EXPECT_EQ(bingo.bingoCard, 6) << "capped at the run's maximum";
+  Mgr().SetMaxCardCount(10);
   bingo.AddBingoCard(3);
   EXPECT_EQ(bingo.bingoCard, 9);
   EXPECT_EQ(Stored<BingoData>(), "") << "setting and adding cards do not save";
@@ -138,7 +137,6 @@ TEST_F(BalanceTest, CardMaximumFromTheAbContent) {
     const char* content;
     int32_t expected;
   };
-  Data::Imports().GetMaxCardCount.Install([] { return 6; });
   for (const Case& c : std::vector<Case>{{"", 6},
                                          {R"({"card_max_num":9})", 9},
                                          {R"({"card_max_num":"12"})", 12},

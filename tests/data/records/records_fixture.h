@@ -60,7 +60,6 @@ class RecordsTest : public ::testing::Test {
     engine::Log::SetStderrEnabled(true);
     Sdk::proxy::SdkDefaultProxy::ClearAbContent();
     Data::Imports().CreateTaskRewards.Uninstall();
-    Data::Imports().GetMaxCardCount.Uninstall();
   }
 
   // A new run of the game on the stored data; onPhone: the Android

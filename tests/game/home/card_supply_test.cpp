@@ -1,10 +1,10 @@
 // The card stock over time, on the virtual device clock: regeneration on
 // the home page, the grant for time away after a pause and after a cold
-// start, the cap, the clock moved either way, and the supply settings.
+// start, the cap, the clock moved either way, and the supply settings as
+// the home page applies them (their rules: tests/data/records).
 #include <string>
 
 #include "data/records/data_mgr.h"
-#include "game/home/card_supply.h"
 #include "game/home/home_fixture.h"
 #include "platform/engine/application.h"
 #include "platform/ui/root.h"
@@ -14,33 +14,14 @@ namespace hometest {
 namespace {
 
 using Data::DataMgr;
-using UI::Home::CardSupply::DueCards;
 using UI::Home::HomePage;
 
 constexpr int64_t kPeriod = 10 * HomeTest::kMinute;
 
-TEST(CardSupplyRule, DueCardsCountTheDueCardAndEachFullPeriodSince) {
-  struct Case {
-    int64_t now, due;
-    int cards;
-  } cases[] = {
-      {1000, 0, 0},                  // no countdown
-      {999, 1000, 0},                // not yet due
-      {1000, 1000, 1},               // due right now
-      {1000 + kPeriod - 1, 1000, 1},
-      {1000 + 2 * kPeriod, 1000, 3},  // an exact multiple counts its own card
-      {1000 + 25 * HomeTest::kMinute, 1000, 3},
-  };
-  for (const Case& c : cases) EXPECT_EQ(DueCards(c.now, c.due, kPeriod), c.cards) << c.now - c.due;
-  EXPECT_EQ(DueCards(INT64_MAX / 2, 1, 1), INT32_MAX) << "a huge gap stays inside int";
-  EXPECT_EQ(DueCards(1000, INT64_MIN, kPeriod), INT32_MAX) << "a gap beyond 64 bits too";
-  EXPECT_EQ(DueCards(INT64_MAX, -1, kPeriod), INT32_MAX);
-}
-
 TEST_F(HomeTest, AFirstLaunchStartsAtFiveAndRegeneratesToSix) {
   StartMain();
   EXPECT_EQ(Bingo().bingoCard, HomePage::InitCardCount);
-  EXPECT_EQ(HomePage::SMaxCardCount, HomePage::MaxCardCount);
+  EXPECT_EQ(HomePage::SMaxCardCount(), HomePage::MaxCardCount);
   EXPECT_EQ(CountdownText(), "+1 in 600s");
   EXPECT_EQ(Bingo().bingoCardCdTime, Now() + kPeriod);
 
@@ -87,7 +68,7 @@ TEST_F(HomeTest, ComingBackFromTheBackgroundPaysTheTimeAwayOnce) {
     Bingo().bingoCardCdTime = Now() + c.dueAfterMin * kMinute;
     AwayFor(c.awayMin * kMinute);
     EXPECT_EQ(Bingo().bingoCard, c.expected) << c.stock << " cards, away " << c.awayMin << " min";
-    if (c.expected < HomePage::SMaxCardCount && c.awayMin > c.dueAfterMin) {
+    if (c.expected < HomePage::SMaxCardCount() && c.awayMin > c.dueAfterMin) {
       EXPECT_EQ(Bingo().bingoCardCdTime, Now() + kPeriod) << "a new full period starts on return";
     }
     clock_.Step();
@@ -226,14 +207,14 @@ TEST_F(HomeTest, ARegainOfFiveMinutesGivesA300SecondPeriod) {
   EXPECT_EQ(Home().cardCountdownDuration(), 300);
   EXPECT_EQ(Bingo().bingoCard, 3) << "card_start_num on the first launch";
   EXPECT_EQ(CountdownText(), "+1 in 300s");
-  EXPECT_EQ(HomePage::SMaxCardCount, HomePage::MaxCardCount) << "a missing member keeps its default";
+  EXPECT_EQ(HomePage::SMaxCardCount(), HomePage::MaxCardCount) << "a missing member keeps its default";
 }
 
 TEST_F(HomeTest, ACardMaximumBelowFourIsRaisedToFourHereAndInTheRecord) {
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", "{\"card_max_num\":2}");
   TakeLog();
   StartMain();
-  EXPECT_EQ(HomePage::SMaxCardCount, 4);
+  EXPECT_EQ(HomePage::SMaxCardCount(), 4);
   EXPECT_EQ(Bingo().GetMaxBingoCard(), 4);
   const std::string log = TakeLog();
   EXPECT_NE(log.find("card_max_num 2 is below 4"), std::string::npos) << log;
@@ -244,33 +225,6 @@ TEST_F(HomeTest, ACardMaximumBelowFourIsRaisedToFourHereAndInTheRecord) {
   EXPECT_EQ(Bingo().bingoCard, 1);
   Bingo().AddBingoCard(10);
   EXPECT_EQ(Bingo().bingoCard, 4);
-}
-
-TEST_F(HomeTest, BrokenSupplySettingsFallBackToTheDefaults) {
-  // A period under a minute would pay a card every second (and divide by
-  // zero in the grant for time away), a grant under 1 would take a watched
-  // video for nothing or even take cards, a negative start a negative stock.
-  struct Case {
-    const char* content;
-    int period, max, add, start;
-  } cases[] = {
-      {"not json", 600, 6, 3, 5},
-      {"{\"card_regain_num\":0}", 600, 6, 3, 5},
-      {"{\"card_regain_num\":-3,\"card_max_num\":9}", 600, 9, 3, 5},
-      {"{\"card_regain_num\":\"7\"}", 420, 6, 3, 5},
-      {"{\"card_add_num\":0}", 600, 6, 3, 5},
-      {"{\"card_add_num\":-2}", 600, 6, 3, 5},
-      {"{\"card_add_num\":1,\"card_start_num\":0}", 600, 6, 1, 0},
-      {"{\"card_start_num\":-1}", 600, 6, 3, 5},
-  };
-  for (const Case& c : cases) {
-    Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", c.content);
-    const UI::Home::CardSupplySettings s = UI::Home::CardSupplySettings::Read();
-    EXPECT_EQ(s.periodSeconds, c.period) << c.content;
-    EXPECT_EQ(s.maxCount, c.max) << c.content;
-    EXPECT_EQ(s.addCount, c.add) << c.content;
-    EXPECT_EQ(s.startCount, c.start) << c.content;
-  }
 }
 
 TEST_F(HomeTest, AGrantOfNoCardsPaysTheDefaultGrant) {

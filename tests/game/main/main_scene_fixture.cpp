@@ -48,7 +48,6 @@ void MainSceneTest::TearDown() {
 
 void MainSceneTest::StartEngine(bool onPhone) {
   ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
-  UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
   Sdk::SdkMgr::Instance().Reset();
   if (onPhone) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
@@ -84,7 +83,6 @@ void MainSceneTest::Restart(bool onPhone) {
 void MainSceneTest::StartMain() {
   // What the app installs for the records before the main scene.
   UI::Task::TaskValueGenerator::Install();
-  UI::Home::HomePage::Install();
   UI::Main::RegisterMainScene();
   engine::SceneManager::LoadScene(UI::Main::kMainSceneName);
   clock_.Step();  // the switch happens at the end of this frame

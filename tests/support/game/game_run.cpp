@@ -37,7 +37,6 @@ void ResetStatics() {
   Data::ResetImports();
   Sdk::ResetImports();
   UI::Slot::SlotRewardGenerator::ResetStatics();
-  UI::Home::HomePage::SMaxCardCount = UI::Home::HomePage::MaxCardCount;
 }
 }  // namespace
 

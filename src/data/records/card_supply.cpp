@@ -1,4 +1,4 @@
-#include "game/home/card_supply.h"
+#include "data/records/card_supply.h"
 
 #include <limits>
 
@@ -6,7 +6,7 @@
 #include "sdk/sdk_const.h"
 #include "sdk/sdk_mgr.h"
 
-namespace UI::Home {
+namespace Data {
 
 CardSupplySettings CardSupplySettings::Read() {
   CardSupplySettings s;
@@ -55,4 +55,4 @@ int CardSupply::DueCards(int64_t now, int64_t cdTime, int64_t periodMs) {
   return static_cast<int>(1 + periods);
 }
 
-}  // namespace UI::Home
+}  // namespace Data

@@ -1,10 +1,11 @@
 #pragma once
 // The rules of the bingo-card stock that do not need a screen: the supply
 // settings from the A/B group "fun_bingo" and the count of cards a running
-// countdown has earned by a given time.
+// countdown has earned by a given time. The home page applies them; the
+// run's card maximum is kept by DataMgr.
 #include <cstdint>
 
-namespace UI::Home {
+namespace Data {
 
 struct CardSupplySettings {
   // Defaults of an install without "fun_bingo" content.
@@ -37,4 +38,4 @@ int DueCards(int64_t now, int64_t cdTime, int64_t periodMs);
 
 }  // namespace CardSupply
 
-}  // namespace UI::Home
+}  // namespace Data
