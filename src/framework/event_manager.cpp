@@ -10,23 +10,23 @@ namespace Tavel {
 
 CallBackFunc::CallBackFunc(void (*fn)(const std::any&)) {
   if (!fn) return;
-  kind_ = Kind::Free;
-  free_ = fn;
-  fn_ = fn;
+  _kind = Kind::Free;
+  _free = fn;
+  _fn = fn;
 }
 
 bool CallBackFunc::operator==(const CallBackFunc& other) const {
-  if (kind_ != other.kind_) return false;
-  switch (kind_) {
+  if (_kind != other._kind) return false;
+  switch (_kind) {
     case Kind::None:
       return true;
     case Kind::Member:
-      return owner_ == other.owner_ && methodType_ == other.methodType_ && methodSize_ == other.methodSize_ &&
-             std::memcmp(method_, other.method_, methodSize_) == 0;
+      return _owner == other._owner && _methodType == other._methodType && _methodSize == other._methodSize &&
+             std::memcmp(_method, other._method, _methodSize) == 0;
     case Kind::Free:
-      return free_ == other.free_;
+      return _free == other._free;
     case Kind::Keyed:
-      return owner_ == other.owner_ && key_ == other.key_;
+      return _owner == other._owner && _key == other._key;
   }
   return false;
 }

@@ -61,13 +61,13 @@ class CallBackFunc {
   CallBackFunc(O* owner, void (C::*method)(const std::any&)) {
     if (!owner || !method) return;
     SetMember(owner, method);
-    fn_ = [owner, method](const std::any& obj) { (owner->*method)(obj); };
+    _fn = [owner, method](const std::any& obj) { (owner->*method)(obj); };
   }
   template <typename O, typename C, typename = std::enable_if_t<std::is_base_of_v<C, O>>>
   CallBackFunc(O* owner, void (C::*method)()) {
     if (!owner || !method) return;
     SetMember(owner, method);
-    fn_ = [owner, method](const std::any&) { (owner->*method)(); };
+    _fn = [owner, method](const std::any&) { (owner->*method)(); };
   }
   // A free function; its address is its identity.
   CallBackFunc(void (*fn)(const std::any&));
@@ -75,18 +75,18 @@ class CallBackFunc {
   // owner (may be null) and key. The owner is what RemoveListenersOf matches.
   template <typename C>
   CallBackFunc(const C* owner, std::string key, Fn fn)
-      : fn_(std::move(fn)), owner_(owner ? detail::OwnerAddress(owner) : nullptr),
-        kind_(Kind::Keyed), key_(std::move(key)) {
-    if (!fn_) kind_ = Kind::None;
+      : _fn(std::move(fn)), _owner(owner ? detail::OwnerAddress(owner) : nullptr),
+        _kind(Kind::Keyed), _key(std::move(key)) {
+    if (!_fn) _kind = Kind::None;
   }
   CallBackFunc(std::nullptr_t, std::string key, Fn fn)
       : CallBackFunc(static_cast<const void*>(nullptr), std::move(key), std::move(fn)) {}
 
-  explicit operator bool() const { return kind_ != Kind::None && static_cast<bool>(fn_); }
-  void operator()(const std::any& obj) const { fn_(obj); }
+  explicit operator bool() const { return _kind != Kind::None && static_cast<bool>(_fn); }
+  void operator()(const std::any& obj) const { _fn(obj); }
   bool operator==(const CallBackFunc& other) const;
   // The object whose method this calls (null for free functions).
-  const void* owner() const { return owner_; }
+  const void* owner() const { return _owner; }
 
  private:
   enum class Kind { None, Member, Free, Keyed };
@@ -95,21 +95,21 @@ class CallBackFunc {
   template <typename M, typename C>
   void SetMember(C* owner, M method) {
     static_assert(sizeof(M) <= kMaxMemberSize, "member pointer too large");
-    kind_ = Kind::Member;
-    owner_ = detail::OwnerAddress(owner);
-    methodType_ = std::type_index(typeid(M));
-    std::memcpy(method_, &method, sizeof(M));
-    methodSize_ = sizeof(M);
+    _kind = Kind::Member;
+    _owner = detail::OwnerAddress(owner);
+    _methodType = std::type_index(typeid(M));
+    std::memcpy(_method, &method, sizeof(M));
+    _methodSize = sizeof(M);
   }
 
-  Fn fn_;
-  const void* owner_ = nullptr;
-  Kind kind_ = Kind::None;
-  std::type_index methodType_ = std::type_index(typeid(void));
-  unsigned char method_[kMaxMemberSize] = {};
-  size_t methodSize_ = 0;
-  void (*free_)(const std::any&) = nullptr;
-  std::string key_;
+  Fn _fn;
+  const void* _owner = nullptr;
+  Kind _kind = Kind::None;
+  std::type_index _methodType = std::type_index(typeid(void));
+  unsigned char _method[kMaxMemberSize] = {};
+  size_t _methodSize = 0;
+  void (*_free)(const std::any&) = nullptr;
+  std::string _key;
 };
 
 class EventManager : public Singleton<EventManager> {

@@ -53,7 +53,7 @@ void RunLogged(const std::function<void()>& action) {
 
 }  // namespace
 
-Loom::Loom() : queue_(std::make_shared<Queue>()) {}
+Loom::Loom() : _queue(std::make_shared<Queue>()) {}
 
 Loom::~Loom() { Unregister(); }
 
@@ -82,7 +82,7 @@ void Loom::OnDisable() { Unregister(); }
 void Loom::Register() {
   std::lock_guard lock(S().lock);
   S().current = this;
-  S().queue = queue_;
+  S().queue = _queue;
   S().mainThread = std::this_thread::get_id();
   S().initialized = true;
 }
@@ -130,8 +130,8 @@ void Loom::Update() {
   // 1-2: this frame's batch, copied under the lock, run outside it.
   _currentActions.clear();
   {
-    std::lock_guard lock(queue_->actionsLock);
-    _currentActions.swap(queue_->_actions);
+    std::lock_guard lock(_queue->actionsLock);
+    _currentActions.swap(_queue->_actions);
   }
   for (const auto& a : _currentActions) RunLogged(a);
   _currentActions.clear();
@@ -140,8 +140,8 @@ void Loom::Update() {
   const double now = engine::Time::timeAsDouble();
   _currentDelayed.clear();
   {
-    std::lock_guard lock(queue_->delayedLock);
-    auto& delayed = queue_->_delayed;
+    std::lock_guard lock(_queue->delayedLock);
+    auto& delayed = _queue->_delayed;
     for (auto it = delayed.begin(); it != delayed.end();) {
       if (!it->timeFixed) {
         it->time = now + static_cast<double>(it->delay);
@@ -160,8 +160,8 @@ void Loom::Update() {
 }
 
 size_t Loom::PendingCount() const {
-  std::lock_guard lock(queue_->actionsLock);
-  return queue_->_actions.size();
+  std::lock_guard lock(_queue->actionsLock);
+  return _queue->_actions.size();
 }
 
 void Loom::RunAsync(std::function<void()> action) {

@@ -65,7 +65,7 @@ class Loom : public engine::Behaviour {
   void Register();
   void Unregister();
 
-  std::shared_ptr<Queue> queue_;
+  std::shared_ptr<Queue> _queue;
   // Working copies of one frame; only the frame runner touches them.
   std::vector<std::function<void()>> _currentActions;
   std::vector<DelayedQueueItem> _currentDelayed;

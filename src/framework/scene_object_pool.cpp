@@ -4,7 +4,7 @@
 
 namespace Tavel {
 
-engine::GameObject* SceneObjectPool::root() { return SurvivingRoot(root_, kRootName); }
+engine::GameObject* SceneObjectPool::root() { return SurvivingRoot(_root, kRootName); }
 
 void SceneObjectPool::Add(engine::GameObject* object) {
   if (!object || object->IsDestroyed()) return;

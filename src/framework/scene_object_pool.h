@@ -23,7 +23,7 @@ class SceneObjectPool : public Singleton<SceneObjectPool> {
   engine::GameObject* root();
 
  private:
-  engine::Ref<engine::GameObject> root_;
+  engine::Ref<engine::GameObject> _root;
   std::unordered_map<std::string, std::vector<engine::Ref<engine::GameObject>>> poolDic;
 };
 

@@ -29,7 +29,7 @@ void SoundManager::AddAudioClip(const std::string& key, audio::ClipPtr clip) {
 }
 
 void SoundManager::PlayBackgroundSound(const std::string& name, float volume) {
-  curBackgroundSound_ = name;
+  _curBackgroundSound = name;
   audio::ClipPtr current = audio::Music::current();
   audio::ClipPtr wanted = GetAudioClip(name);
   if (!current || current != wanted) {
@@ -56,11 +56,11 @@ void SoundManager::SetCanPlayBackgroundSound(bool canPlay) {
     StopBackgroundSound();
     return;
   }
-  if (!curBackgroundSound_.empty()) PlayBackgroundSound(curBackgroundSound_, 1.0f);
+  if (!_curBackgroundSound.empty()) PlayBackgroundSound(_curBackgroundSound, 1.0f);
 }
 
 void SoundManager::PlayBackgroundSoundForce(const std::string& name) {
-  curBackgroundSound_.clear();
+  _curBackgroundSound.clear();
   PlayBackgroundSound(name, 1.0f);
 }
 

@@ -36,13 +36,13 @@ class SoundManager : public BehaviourSingletonAutoInstance<SoundManager> {
   // next ones at volume 1; a missing clip ends the chain.
   void Play(std::vector<std::string> names, float volume);
 
-  const std::string& curBackgroundSound() const { return curBackgroundSound_; }
+  const std::string& curBackgroundSound() const { return _curBackgroundSound; }
 
  private:
   engine::Routine PlayChain(std::vector<std::string> names, float volume);
 
   std::unordered_map<std::string, audio::ClipPtr> sounds;
-  std::string curBackgroundSound_;  // empty: none asked for
+  std::string _curBackgroundSound;  // empty: none asked for
 };
 
 }  // namespace Tavel

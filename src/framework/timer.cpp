@@ -9,8 +9,8 @@ namespace Tavel {
 void Timer::Prepare(float delay, std::function<void()> completedCb, bool ignoreScale, const void* owner) {
   mDelay = delay;
   CompletedCb = std::move(completedCb);
-  ignoreScale_ = ignoreScale;
-  owner_ = owner;
+  _ignoreScale = ignoreScale;
+  _owner = owner;
   mIsStart = false;
   // Listed and waiting for Start(), whether it is new or came from the pool.
   isDispose = false;
@@ -47,13 +47,13 @@ void Timer::Stop() {
 void Timer::Dispose() {
   Stop();
   isDispose = true;
-  ignoreScale_ = false;
+  _ignoreScale = false;
   CompletedCb = nullptr;
-  owner_ = nullptr;
-  ++generation_;
+  _owner = nullptr;
+  ++_generation;
 }
 
-float Timer::FrameTime() const { return ignoreScale_ ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime(); }
+float Timer::FrameTime() const { return _ignoreScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime(); }
 
 // ---- RepeatTimer ----
 
@@ -103,7 +103,7 @@ void RepeatTimer::Dispose() {
 }
 
 float FoolishTimer::OperateTime() const {
-  if (ignoreScale_) return engine::Time::unscaledDeltaTime();
+  if (_ignoreScale) return engine::Time::unscaledDeltaTime();
   float dt = engine::Time::deltaTime();
   const float scale = engine::Time::timeScale();
   if (scale >= 1) dt /= scale;
@@ -113,8 +113,8 @@ float FoolishTimer::OperateTime() const {
 // ---- TimerHandle ----
 
 Timer* TimerHandle::get() const {
-  if (!timer_ || alive_.expired()) return nullptr;
-  return timer_->generation() == generation_ ? timer_ : nullptr;
+  if (!_timer || _alive.expired()) return nullptr;
+  return _timer->generation() == _generation ? _timer : nullptr;
 }
 
 bool TimerHandle::ignoreScale() const {

@@ -21,10 +21,10 @@ class ITimer {
 
 class Timer : public ITimer {
  public:
-  Timer() : alive_(std::make_shared<int>(0)) {}
+  Timer() : _alive(std::make_shared<int>(0)) {}
 
-  bool ignoreScale() const override { return ignoreScale_; }
-  void SetIgnoreScale(bool v) { ignoreScale_ = v; }
+  bool ignoreScale() const override { return _ignoreScale; }
+  void SetIgnoreScale(bool v) { _ignoreScale = v; }
   bool IsDispose() const override { return isDispose; }
   float Delay() const override { return mDelay; }
   void SetDelay(float d) { mDelay = d; }
@@ -41,9 +41,9 @@ class Timer : public ITimer {
   std::function<void()> CompletedCb;
 
   // Which use of the object this is; handles compare it.
-  uint64_t generation() const { return generation_; }
-  std::weak_ptr<int> aliveToken() const { return alive_; }
-  const void* owner() const { return owner_; }
+  uint64_t generation() const { return _generation; }
+  std::weak_ptr<int> aliveToken() const { return _alive; }
+  const void* owner() const { return _owner; }
   // Made ready for a new use by TimerManager.
   void Prepare(float delay, std::function<void()> completedCb, bool ignoreScale, const void* owner);
 
@@ -54,13 +54,13 @@ class Timer : public ITimer {
 
   bool mIsStart = false;
   float mDelay = 0;
-  bool ignoreScale_ = false;
+  bool _ignoreScale = false;
   bool isDispose = false;
 
  private:
-  uint64_t generation_ = 1;
-  const void* owner_ = nullptr;
-  std::shared_ptr<int> alive_;
+  uint64_t _generation = 1;
+  const void* _owner = nullptr;
+  std::shared_ptr<int> _alive;
 };
 
 // Calls IntervalCb every Interval seconds (and once at the first operate),
@@ -101,7 +101,7 @@ class FoolishTimer : public RepeatTimer {
 class TimerHandle {
  public:
   TimerHandle() = default;
-  explicit TimerHandle(Timer* t) : timer_(t), alive_(t->aliveToken()), generation_(t->generation()) {}
+  explicit TimerHandle(Timer* t) : _timer(t), _alive(t->aliveToken()), _generation(t->generation()) {}
 
   bool ignoreScale() const;
   bool IsDispose() const;
@@ -115,9 +115,9 @@ class TimerHandle {
   explicit operator bool() const { return get() != nullptr; }
 
  private:
-  Timer* timer_ = nullptr;
-  std::weak_ptr<int> alive_;
-  uint64_t generation_ = 0;
+  Timer* _timer = nullptr;
+  std::weak_ptr<int> _alive;
+  uint64_t _generation = 0;
 };
 
 }  // namespace Tavel

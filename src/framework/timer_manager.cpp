@@ -45,16 +45,16 @@ void TimerManager::Update() {
   // From the last entry to the first, over the entries present now; timers
   // made by callbacks wait for the next frame. Nothing leaves the list
   // during the walk, so callbacks may create, dispose or cancel freely.
-  walking_ = true;
+  _walking = true;
   for (size_t i = m_TimerList.size(); i-- > 0;) {
-    if (disposedDuringWalk_) break;
+    if (_disposedDuringWalk) break;
     m_TimerList[i]->Update();
   }
-  walking_ = false;
+  _walking = false;
 
-  if (disposedDuringWalk_) {
+  if (_disposedDuringWalk) {
     // Dispose() ran inside a callback: what it disposed goes, unpooled.
-    disposedDuringWalk_ = false;
+    _disposedDuringWalk = false;
     std::erase_if(m_TimerList, [](const std::unique_ptr<Timer>& t) { return t->IsDispose(); });
     return;
   }
@@ -69,8 +69,8 @@ void TimerManager::Update() {
 void TimerManager::Dispose() {
   for (size_t i = m_TimerList.size(); i-- > 0;) m_TimerList[i]->Dispose();
   m_TimerPool.Dispose();
-  if (walking_) {
-    disposedDuringWalk_ = true;  // the walk is indexing the list: empty it after
+  if (_walking) {
+    _disposedDuringWalk = true;  // the walk is indexing the list: empty it after
     return;
   }
   m_TimerList.clear();

@@ -66,8 +66,8 @@ class TimerManager : public BehaviourSingletonAutoInstance<TimerManager> {
 
   std::vector<std::unique_ptr<Timer>> m_TimerList;
   ObjectPool<ITimer> m_TimerPool{kPoolMaxPerClass};
-  bool walking_ = false;
-  bool disposedDuringWalk_ = false;
+  bool _walking = false;
+  bool _disposedDuringWalk = false;
 };
 
 }  // namespace Tavel

@@ -19,10 +19,10 @@ class AbAction {
   AbAction() = default;
 
   // A free function; identity is the function.
-  AbAction(void (*function)(bool)) : fn_(function) {  // NOLINT: implicit like a delegate
+  AbAction(void (*function)(bool)) : _fn(function) {  // NOLINT: implicit like a delegate
     if (function) {
-      std::memcpy(method_.data(), &function, sizeof(function));
-      methodType_ = &typeid(function);
+      std::memcpy(_method.data(), &function, sizeof(function));
+      _methodType = &typeid(function);
     }
   }
 
@@ -30,11 +30,11 @@ class AbAction {
   template <typename T>
   AbAction(T* target, void (T::*method)(bool)) {
     if (!target || !method) return;
-    fn_ = [target, method](bool isCache) { (target->*method)(isCache); };
-    target_ = target;
+    _fn = [target, method](bool isCache) { (target->*method)(isCache); };
+    _target = target;
     static_assert(sizeof(method) <= sizeof(MethodBytes), "method pointer too large");
-    std::memcpy(method_.data(), &method, sizeof(method));
-    methodType_ = &typeid(method);
+    std::memcpy(_method.data(), &method, sizeof(method));
+    _methodType = &typeid(method);
   }
 
   // Any callable; identity is this action and its copies.
@@ -42,32 +42,32 @@ class AbAction {
             typename = std::enable_if_t<std::is_invocable_v<F&, bool> &&
                                         !std::is_same_v<std::decay_t<F>, AbAction> &&
                                         !std::is_pointer_v<std::decay_t<F>>>>
-  AbAction(F&& callable) : fn_(std::forward<F>(callable)) {  // NOLINT: implicit like a delegate
-    if (fn_) uniqueId_ = NextId();
+  AbAction(F&& callable) : _fn(std::forward<F>(callable)) {  // NOLINT: implicit like a delegate
+    if (_fn) _uniqueId = NextId();
   }
 
   void operator()(bool isCache) const {
-    if (fn_) fn_(isCache);
+    if (_fn) _fn(isCache);
   }
-  explicit operator bool() const { return static_cast<bool>(fn_); }
+  explicit operator bool() const { return static_cast<bool>(_fn); }
 
   bool operator==(const AbAction& other) const {
-    if (!fn_ || !other.fn_) return !fn_ && !other.fn_;
-    if (uniqueId_ != 0 || other.uniqueId_ != 0) return uniqueId_ == other.uniqueId_;
-    bool sameType = methodType_ == other.methodType_ ||
-                    (methodType_ && other.methodType_ && *methodType_ == *other.methodType_);
-    return sameType && target_ == other.target_ && method_ == other.method_;
+    if (!_fn || !other._fn) return !_fn && !other._fn;
+    if (_uniqueId != 0 || other._uniqueId != 0) return _uniqueId == other._uniqueId;
+    bool sameType = _methodType == other._methodType ||
+                    (_methodType && other._methodType && *_methodType == *other._methodType);
+    return sameType && _target == other._target && _method == other._method;
   }
 
  private:
   using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
   static uint64_t NextId();
 
-  std::function<void(bool)> fn_;
-  const void* target_ = nullptr;
-  MethodBytes method_{};
-  const std::type_info* methodType_ = nullptr;
-  uint64_t uniqueId_ = 0;
+  std::function<void(bool)> _fn;
+  const void* _target = nullptr;
+  MethodBytes _method{};
+  const std::type_info* _methodType = nullptr;
+  uint64_t _uniqueId = 0;
 };
 
 }  // namespace Sdk

@@ -154,8 +154,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 AbReader::AbReader(std::string_view content, std::string_view group)
-    : empty_(content.empty()) {
-  if (empty_) return;
+    : _empty(content.empty()) {
+  if (_empty) return;
   if (content.size() > kMaxBytes) {
     WarnOnce(group, content, "too large");
     return;
@@ -181,10 +181,10 @@ AbReader::AbReader(std::string_view content, std::string_view group)
       WarnOnce(group, content, "not a JSON object");
       return;
     }
-    doc_ = std::make_unique<Doc>(Doc{std::move(parsed)});
+    _doc = std::make_unique<Doc>(Doc{std::move(parsed)});
   } catch (const std::exception& e) {
     WarnOnce(group, content, e.what());
-    doc_.reset();
+    _doc.reset();
   }
 }
 
@@ -192,7 +192,7 @@ AbReader::~AbReader() = default;
 AbReader::AbReader(AbReader&&) noexcept = default;
 AbReader& AbReader::operator=(AbReader&&) noexcept = default;
 
-bool AbReader::IsObject() const { return doc_ != nullptr; }
+bool AbReader::IsObject() const { return _doc != nullptr; }
 
 namespace {
 
@@ -209,21 +209,21 @@ const json* Member(const json* object, std::string_view member) {
 }  // namespace
 
 bool AbReader::HasMember(std::string_view member) const {
-  return Member(doc_ ? &doc_->value : nullptr, member) != nullptr;
+  return Member(_doc ? &_doc->value : nullptr, member) != nullptr;
 }
 
 std::optional<int> AbReader::GetInt(std::string_view member) const {
-  const json* v = Member(doc_ ? &doc_->value : nullptr, member);
+  const json* v = Member(_doc ? &_doc->value : nullptr, member);
   return v ? ToInteger<int>(*v) : std::nullopt;
 }
 
 std::optional<int64_t> AbReader::GetLong(std::string_view member) const {
-  const json* v = Member(doc_ ? &doc_->value : nullptr, member);
+  const json* v = Member(_doc ? &_doc->value : nullptr, member);
   return v ? ToInteger<int64_t>(*v) : std::nullopt;
 }
 
 std::optional<double> AbReader::GetDouble(std::string_view member) const {
-  const json* v = Member(doc_ ? &doc_->value : nullptr, member);
+  const json* v = Member(_doc ? &_doc->value : nullptr, member);
   return v ? ToDouble(*v) : std::nullopt;
 }
 
@@ -235,7 +235,7 @@ std::optional<float> AbReader::GetFloat(std::string_view member) const {
 }
 
 std::optional<bool> AbReader::GetBool(std::string_view member) const {
-  const json* v = Member(doc_ ? &doc_->value : nullptr, member);
+  const json* v = Member(_doc ? &_doc->value : nullptr, member);
   if (!v) return std::nullopt;
   if (v->is_boolean()) return v->get<bool>();
   if (v->is_string()) {
@@ -247,7 +247,7 @@ std::optional<bool> AbReader::GetBool(std::string_view member) const {
 }
 
 std::optional<std::string> AbReader::GetString(std::string_view member) const {
-  const json* v = Member(doc_ ? &doc_->value : nullptr, member);
+  const json* v = Member(_doc ? &_doc->value : nullptr, member);
   if (!v) return std::nullopt;
   if (v->is_string()) return v->get<std::string>();
   try {
@@ -259,8 +259,8 @@ std::optional<std::string> AbReader::GetString(std::string_view member) const {
 
 std::vector<std::string> AbReader::MemberNames() const {
   std::vector<std::string> names;
-  if (!doc_) return names;
-  for (auto it = doc_->value.begin(); it != doc_->value.end(); ++it) names.push_back(it.key());
+  if (!_doc) return names;
+  for (auto it = _doc->value.begin(); it != _doc->value.end(); ++it) names.push_back(it.key());
   return names;
 }
 

@@ -27,7 +27,7 @@ class AbReader {
   AbReader& operator=(AbReader&&) noexcept;
 
   // The content was empty (the SDK has none for the group).
-  bool IsEmpty() const { return empty_; }
+  bool IsEmpty() const { return _empty; }
   // The content is a readable JSON object.
   bool IsObject() const;
   // The member is present and its text form is not empty (not null, not "").
@@ -70,8 +70,8 @@ class AbReader {
 
  private:
   struct Doc;
-  std::unique_ptr<Doc> doc_;
-  bool empty_ = true;
+  std::unique_ptr<Doc> _doc;
+  bool _empty = true;
 };
 
 }  // namespace Sdk

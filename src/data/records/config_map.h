@@ -17,9 +17,9 @@ class ConfigMap {
  public:
   using Entry = std::pair<std::string, ConfigValue>;
 
-  void Add(std::string key, ConfigValue value) { entries_.emplace_back(std::move(key), value); }
+  void Add(std::string key, ConfigValue value) { _entries.emplace_back(std::move(key), value); }
   const ConfigValue* Find(std::string_view key) const {
-    for (const Entry& e : entries_) {
+    for (const Entry& e : _entries) {
       if (e.first == key) return &e.second;
     }
     return nullptr;
@@ -40,10 +40,10 @@ class ConfigMap {
     return T{};
   }
 
-  bool empty() const { return entries_.empty(); }
-  size_t size() const { return entries_.size(); }
-  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+  bool empty() const { return _entries.empty(); }
+  size_t size() const { return _entries.size(); }
+  std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
+  std::vector<Entry>::const_iterator end() const { return _entries.end(); }
 
   // "FirstFormGrid=1,SecondFormGrid=1.3," as the configuration log writes it.
   std::string ToLogText() const;
@@ -57,7 +57,7 @@ class ConfigMap {
   }
   void ReportMissing(std::string_view key, const char* type) const;
 
-  std::vector<Entry> entries_;
+  std::vector<Entry> _entries;
 };
 
 }  // namespace Util

@@ -16,7 +16,7 @@ Tavel::SaveGameManager& Records() { return *Tavel::SaveGameManager::Instance(); 
 }  // namespace
 
 DataMgr::~DataMgr() {
-  if (listening_) Tavel::EventManager::RemoveListener(Constant::Event::OnNewDayComing, NewDayListener(this));
+  if (_listening) Tavel::EventManager::RemoveListener(Constant::Event::OnNewDayComing, NewDayListener(this));
 }
 
 void DataMgr::LoadConfigData() {
@@ -61,9 +61,9 @@ void DataMgr::Load() {
     WithdrawData->Save();
   }
 
-  if (!listening_) {
+  if (!_listening) {
     Tavel::EventManager::AddListener(Constant::Event::OnNewDayComing, NewDayListener(this));
-    listening_ = true;
+    _listening = true;
   }
 }
 

@@ -53,7 +53,7 @@ class DataMgr : public Tavel::Singleton<DataMgr> {
   ~DataMgr();
 
  private:
-  bool listening_ = false;
+  bool _listening = false;
   int32_t _maxCardCount = CardSupplySettings::kMaxCount;
 };
 

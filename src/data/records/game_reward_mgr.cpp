@@ -12,7 +12,7 @@
 namespace Data {
 
 std::string GameReward::ToString() const {
-  return fmt::format("type:{} value:{}", Constant::RewardTypeName(type_), value_);
+  return fmt::format("type:{} value:{}", Constant::RewardTypeName(_type), _value);
 }
 
 RewardDict::RewardDict(std::initializer_list<value_type> entries) {
@@ -20,20 +20,20 @@ RewardDict::RewardDict(std::initializer_list<value_type> entries) {
 }
 
 void RewardDict::Add(Constant::RewardType type, int64_t value) {
-  for (auto& [t, sum] : entries_) {
+  for (auto& [t, sum] : _entries) {
     if (t == type) {
       sum = SaturatingAdd(sum, value);
       return;
     }
   }
-  entries_.emplace_back(type, value);
+  _entries.emplace_back(type, value);
 }
 
 RewardDict::const_iterator RewardDict::find(Constant::RewardType type) const {
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+  for (auto it = _entries.begin(); it != _entries.end(); ++it) {
     if (it->first == type) return it;
   }
-  return entries_.end();
+  return _entries.end();
 }
 
 int64_t RewardDict::at(Constant::RewardType type) const {

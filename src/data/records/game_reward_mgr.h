@@ -16,15 +16,15 @@ namespace Data {
 // One reward of a round; the object of "OnGameRewardReceived".
 class GameReward {
  public:
-  GameReward(Constant::RewardType rewardType, int64_t rewardValue) : type_(rewardType), value_(rewardValue) {}
-  Constant::RewardType type() const { return type_; }
-  int64_t value() const { return value_; }
+  GameReward(Constant::RewardType rewardType, int64_t rewardValue) : _type(rewardType), _value(rewardValue) {}
+  Constant::RewardType type() const { return _type; }
+  int64_t value() const { return _value; }
   // "type:RewardTypeGold value:100"
   std::string ToString() const;
 
  private:
-  Constant::RewardType type_;
-  int64_t value_;
+  Constant::RewardType _type;
+  int64_t _value;
 };
 
 // A sum per reward type, kept in the order the types first came (the
@@ -43,19 +43,19 @@ class RewardDict {
   // last.
   void Add(Constant::RewardType type, int64_t value);
 
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
+  const_iterator begin() const { return _entries.begin(); }
+  const_iterator end() const { return _entries.end(); }
   const_iterator find(Constant::RewardType type) const;
   size_t count(Constant::RewardType type) const { return find(type) == end() ? 0 : 1; }
   // The type's sum; the type must be there (as with a map's at).
   int64_t at(Constant::RewardType type) const;
   // The type's sum, 0 when the round has none.
   int64_t Get(Constant::RewardType type) const;
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
+  size_t size() const { return _entries.size(); }
+  bool empty() const { return _entries.empty(); }
 
  private:
-  std::vector<value_type> entries_;
+  std::vector<value_type> _entries;
 };
 
 class GameRewardMgr {

@@ -18,21 +18,21 @@ SettingModule& SettingModule::Instance() {
 std::shared_ptr<TabFile> SettingModule::Get(const std::string& path, bool useCache) {
   SettingModule& module = Instance();
   if (useCache) {
-    auto it = module.cache_.find(path);
-    if (it != module.cache_.end()) return it->second;
+    auto it = module._cache.find(path);
+    if (it != module._cache.end()) return it->second;
   }
   std::optional<std::string> text = module.LoadSetting(path);
   if (!text) throw SettingsException(fmt::format("Setting file not found: Setting/{}", WithoutExtension(path)));
   auto file = std::make_shared<TabFile>(TabFile::Parse(*text));
-  module.cache_[path] = file;
+  module._cache[path] = file;
   return file;
 }
 
 void SettingModule::Release(const std::string& path, const std::shared_ptr<TabFile>& file) {
   if (!file) return;
   SettingModule& module = Instance();
-  auto it = module.cache_.find(path);
-  if (it != module.cache_.end() && it->second == file) module.cache_.erase(it);
+  auto it = module._cache.find(path);
+  if (it != module._cache.end() && it->second == file) module._cache.erase(it);
   file->Release();
 }
 

@@ -17,7 +17,7 @@ class SettingModuleBase {
   virtual std::optional<std::string> LoadSetting(const std::string& path) = 0;
 
  protected:
-  std::map<std::string, std::shared_ptr<TabFile>> cache_;
+  std::map<std::string, std::shared_ptr<TabFile>> _cache;
 };
 
 class SettingModule : public SettingModuleBase {

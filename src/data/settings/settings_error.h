@@ -22,12 +22,12 @@ class SettingsException : public std::runtime_error {
 class TabFileException : public SettingsException {
  public:
   TabFileException(TabFileErrorKind kind, std::vector<std::string> args);
-  TabFileErrorKind kind() const { return kind_; }
-  const std::vector<std::string>& args() const { return args_; }
+  TabFileErrorKind kind() const { return _kind; }
+  const std::vector<std::string>& args() const { return _args; }
 
  private:
-  TabFileErrorKind kind_;
-  std::vector<std::string> args_;
+  TabFileErrorKind _kind;
+  std::vector<std::string> _args;
 };
 
 }  // namespace AppSettings

@@ -18,7 +18,7 @@ using All = Tables<CouponAmountConfigSettings, CouponDayConfigSettings, FirstSta
                    SlotItemConfig2Settings, SlotItemConfigAbSettings, TaskConfig1Settings, TaskConfig2Settings>;
 }  // namespace
 
-SettingsManager::SettingsManager() : list_(All::Objects()) {}
+SettingsManager::SettingsManager() : _list(All::Objects()) {}
 
 SettingsManager& SettingsManager::GetInstance() {
   static SettingsManager instance;
@@ -26,7 +26,7 @@ SettingsManager& SettingsManager::GetInstance() {
 }
 
 void SettingsManager::AllSettingsReload() {
-  for (IReloadableSettings* table : list_) {
+  for (IReloadableSettings* table : _list) {
     if (table->Count() >= 1) table->ReloadAll();
   }
 }

@@ -12,7 +12,7 @@ class SettingsManager {
   static SettingsManager& GetInstance();
   // The 24 table objects in the alphabetical order of their file names,
   // without loading them.
-  const std::vector<IReloadableSettings*>& SettingsList() const { return list_; }
+  const std::vector<IReloadableSettings*>& SettingsList() const { return _list; }
   // Reloads every table that holds rows. Nothing in the game calls it.
   void AllSettingsReload();
   // Loads every table (each with its duplicate check); tools and tests.
@@ -22,7 +22,7 @@ class SettingsManager {
 
  private:
   SettingsManager();
-  std::vector<IReloadableSettings*> list_;
+  std::vector<IReloadableSettings*> _list;
 };
 
 }  // namespace AppSettings

@@ -121,26 +121,26 @@ class SettingsTable : public IReloadableSettings {
       using pointer = const Row*;
       using iterator_category = std::forward_iterator_tag;
       iterator() = default;
-      iterator(const Derived* table, size_t index) : table_(table), index_(index) {}
-      reference operator*() const { return *table_->rows_[index_]; }
-      pointer operator->() const { return table_->rows_[index_].get(); }
+      iterator(const Derived* table, size_t index) : _table(table), _index(index) {}
+      reference operator*() const { return *_table->_rows[_index]; }
+      pointer operator->() const { return _table->_rows[_index].get(); }
       iterator& operator++() {
-        ++index_;
+        ++_index;
         return *this;
       }
       iterator operator++(int) {
         iterator old = *this;
-        ++index_;
+        ++_index;
         return old;
       }
       // An iterator past the last row equals end(); the row count is read
       // afresh, so rows added while enumerating are still reached.
-      bool operator==(const iterator& other) const { return Done() == other.Done() && (Done() || index_ == other.index_); }
+      bool operator==(const iterator& other) const { return Done() == other.Done() && (Done() || _index == other._index); }
 
      private:
-      bool Done() const { return !table_ || index_ >= table_->rows_.size(); }
-      const Derived* table_ = nullptr;
-      size_t index_ = 0;
+      bool Done() const { return !_table || _index >= _table->_rows.size(); }
+      const Derived* _table = nullptr;
+      size_t _index = 0;
     };
     iterator begin() const { return iterator(&Derived::GetInstance(), 0); }
     iterator end() const { return iterator(); }
@@ -158,18 +158,18 @@ class SettingsTable : public IReloadableSettings {
   // has completed yet.
   static Derived& GetInstance() {
     Derived& table = Instance();
-    if (table.reloadCount_ == 0) DoReloadAll(true, nullptr);
+    if (table._reloadCount == 0) DoReloadAll(true, nullptr);
     return table;
   }
   // The row with that key, or null. A float key must match exactly.
   static const Row* Get(Key primaryKey) {
     Derived& table = GetInstance();
-    auto it = table.dict_.find(primaryKey);
-    return it == table.dict_.end() ? nullptr : it->second;
+    auto it = table._dict.find(primaryKey);
+    return it == table._dict.end() ? nullptr : it->second;
   }
   static RowSequence GetAll() { return RowSequence(); }
   static typename RowSequence::iterator GetEnumerator() { return RowSequence().begin(); }
-  static int ReloadCount() { return Instance().reloadCount_; }
+  static int ReloadCount() { return Instance()._reloadCount; }
   // Run after each completed load; nothing in the game sets it.
   static std::function<void()>& OnReload() {
     static std::function<void()> callback;
@@ -179,7 +179,7 @@ class SettingsTable : public IReloadableSettings {
   void ReloadAll() override { DoReloadAll(false, nullptr); }
   static void ReloadAllWithString(const std::string& context) { DoReloadAll(false, &context); }
   // Rows held; does not load by itself.
-  int Count() const override { return static_cast<int>(rows_.size()); }
+  int Count() const override { return static_cast<int>(_rows.size()); }
 
   // The loader proper. Every row of the file is converted before any is
   // kept, so a load that fails changes nothing: a failed first load leaves
@@ -222,7 +222,7 @@ class SettingsTable : public IReloadableSettings {
           throw SettingsException(
               fmt::format("{3}, Class: {0}, File: {1}, Row: {2}", ClassName(), fileName, rowNumber, error));
         }
-        bool held = table.dict_.count(key) > 0;
+        bool held = table._dict.count(key) > 0;
         auto earlier = stagedIndex.find(key);
         if (throwWhenDuplicatePrimaryKey && (held || earlier != stagedIndex.end())) {
           throw SettingsException(
@@ -236,19 +236,19 @@ class SettingsTable : public IReloadableSettings {
         }
       }
       for (Staged& s : staged) {
-        auto it = table.dict_.find(s.key);
-        if (it != table.dict_.end()) {
+        auto it = table._dict.find(s.key);
+        if (it != table._dict.end()) {
           *it->second = std::move(*s.row);
         } else {
-          table.rows_.push_back(std::move(s.row));
-          table.dict_.emplace(s.key, table.rows_.back().get());
+          table._rows.push_back(std::move(s.row));
+          table._dict.emplace(s.key, table._rows.back().get());
         }
       }
     }
     if (OnReload()) OnReload()();
-    table.reloadCount_ += 1;
+    table._reloadCount += 1;
     engine::Log::Info("Reload settings: {0}, Row Count: {1}, Reload Count: {2}", FullName(), table.Count(),
-                      table.reloadCount_);
+                      table._reloadCount);
   }
 
   // The table object as it is, without loading it.
@@ -258,9 +258,9 @@ class SettingsTable : public IReloadableSettings {
   // tests and benchmarks can load again from text.
   static void Unload() {
     Derived& table = Instance();
-    table.dict_.clear();
-    table.rows_.clear();
-    table.reloadCount_ = 0;
+    table._dict.clear();
+    table._rows.clear();
+    table._reloadCount = 0;
   }
 
  protected:
@@ -272,9 +272,9 @@ class SettingsTable : public IReloadableSettings {
     return instance;
   }
 
-  std::vector<std::unique_ptr<Row>> rows_;
-  std::unordered_map<Key, Row*> dict_;
-  int reloadCount_ = 0;
+  std::vector<std::unique_ptr<Row>> _rows;
+  std::unordered_map<Key, Row*> _dict;
+  int _reloadCount = 0;
 };
 
 }  // namespace AppSettings

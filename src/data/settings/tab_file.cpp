@@ -29,8 +29,8 @@ static std::string JoinArgs(const std::vector<std::string>& args) {
 
 TabFileException::TabFileException(TabFileErrorKind kind, std::vector<std::string> args)
     : SettingsException(fmt::format("{} - {}", ToString(kind), JoinArgs(args))),
-      kind_(kind),
-      args_(std::move(args)) {}
+      _kind(kind),
+      _args(std::move(args)) {}
 
 TabFile TabFile::Parse(std::string_view text) {
   // A text handed over directly (not through the resource loader) may still
@@ -41,30 +41,30 @@ TabFile TabFile::Parse(std::string_view text) {
   std::vector<std::vector<std::string>> lines = resources::ParseTsv(text);
   if (lines.empty()) return file;
   if (lines.size() < 2) throw TabFileException(TabFileErrorKind::MetaLineNull, {});
-  file.headers_ = std::move(lines[0]);
-  file.metas_ = std::move(lines[1]);
-  if (file.metas_.size() > file.headers_.size()) {
+  file._headers = std::move(lines[0]);
+  file._metas = std::move(lines[1]);
+  if (file._metas.size() > file._headers.size()) {
     throw TabFileException(TabFileErrorKind::MetaLineTooLong,
-                           {std::to_string(file.metas_.size()), std::to_string(file.headers_.size())});
+                           {std::to_string(file._metas.size()), std::to_string(file._headers.size())});
   }
   std::unordered_set<std::string> seen;
-  file.rows_.reserve(lines.size() - 2);
+  file._rows.reserve(lines.size() - 2);
   for (size_t i = 2; i < lines.size(); ++i) {
     TabRowCells& cells = lines[i];
     const std::string& key = cells.empty() ? std::string() : cells[0];
     if (!seen.insert(key).second) throw TabFileException(TabFileErrorKind::DuplicatedKey, {key});
-    file.rows_.push_back(std::move(cells));
+    file._rows.push_back(std::move(cells));
   }
   return file;
 }
 
 void TabFile::Release() {
-  headers_.clear();
-  headers_.shrink_to_fit();
-  metas_.clear();
-  metas_.shrink_to_fit();
-  rows_.clear();
-  rows_.shrink_to_fit();
+  _headers.clear();
+  _headers.shrink_to_fit();
+  _metas.clear();
+  _metas.shrink_to_fit();
+  _rows.clear();
+  _rows.shrink_to_fit();
 }
 
 }  // namespace AppSettings

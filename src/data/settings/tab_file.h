@@ -16,17 +16,17 @@ class TabFile {
   // text (DuplicatedKey). An empty text is a table without rows.
   static TabFile Parse(std::string_view text);
 
-  const std::vector<std::string>& Headers() const { return headers_; }
-  const std::vector<std::string>& Metas() const { return metas_; }
+  const std::vector<std::string>& Headers() const { return _headers; }
+  const std::vector<std::string>& Metas() const { return _metas; }
   // Rows in file order (row 1 is the first line after the meta line).
-  const std::vector<TabRowCells>& Rows() const { return rows_; }
+  const std::vector<TabRowCells>& Rows() const { return _rows; }
   // Frees the parsed text; the object stays usable as an empty table.
   void Release();
 
  private:
-  std::vector<std::string> headers_;
-  std::vector<std::string> metas_;
-  std::vector<TabRowCells> rows_;
+  std::vector<std::string> _headers;
+  std::vector<std::string> _metas;
+  std::vector<TabRowCells> _rows;
 };
 
 }  // namespace AppSettings

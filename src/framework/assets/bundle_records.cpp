@@ -3,22 +3,22 @@
 namespace Tavel {
 
 void BundleRecords::AddLoad(const std::string& owner, const std::vector<std::string>& dependencies) {
-  Record& r = records_[owner];
+  Record& r = _records[owner];
   if (r.loads == 0) r.dependencies = dependencies;
   ++r.loads;
 }
 
 void BundleRecords::Hold(const std::string& owner, const std::string& bundle) {
-  if (auto it = records_.find(owner); it != records_.end()) ++it->second.shares[bundle].held;
+  if (auto it = _records.find(owner); it != _records.end()) ++it->second.shares[bundle].held;
 }
 
 void BundleRecords::Wait(const std::string& owner, const std::string& bundle) {
-  if (auto it = records_.find(owner); it != records_.end()) ++it->second.shares[bundle].waiting;
+  if (auto it = _records.find(owner); it != _records.end()) ++it->second.shares[bundle].waiting;
 }
 
 int BundleRecords::Arrived(const std::string& bundle) {
   int arrived = 0;
-  for (auto& [owner, r] : records_) {
+  for (auto& [owner, r] : _records) {
     auto s = r.shares.find(bundle);
     if (s == r.shares.end()) continue;
     arrived += s->second.waiting;
@@ -29,13 +29,13 @@ int BundleRecords::Arrived(const std::string& bundle) {
 }
 
 void BundleRecords::Failed(const std::string& bundle) {
-  for (auto& [owner, r] : records_)
+  for (auto& [owner, r] : _records)
     if (auto s = r.shares.find(bundle); s != r.shares.end()) s->second.waiting = 0;
 }
 
 bool BundleRecords::Release(const std::string& owner, std::vector<std::string>* giveBack) {
-  auto it = records_.find(owner);
-  if (it == records_.end()) return false;
+  auto it = _records.find(owner);
+  if (it == _records.end()) return false;
   Record& r = it->second;
   --r.loads;
   auto trim = [&](const std::string& bundle) {
@@ -52,23 +52,23 @@ bool BundleRecords::Release(const std::string& owner, std::vector<std::string>* 
   };
   trim(owner);
   for (const std::string& dep : r.dependencies) trim(dep);
-  if (r.loads == 0) records_.erase(it);
+  if (r.loads == 0) _records.erase(it);
   return true;
 }
 
 const std::vector<std::string>* BundleRecords::Dependencies(const std::string& owner) const {
-  auto it = records_.find(owner);
-  return it == records_.end() ? nullptr : &it->second.dependencies;
+  auto it = _records.find(owner);
+  return it == _records.end() ? nullptr : &it->second.dependencies;
 }
 
 int BundleRecords::Loads(const std::string& owner) const {
-  auto it = records_.find(owner);
-  return it == records_.end() ? 0 : it->second.loads;
+  auto it = _records.find(owner);
+  return it == _records.end() ? 0 : it->second.loads;
 }
 
 int BundleRecords::Held(const std::string& owner, const std::string& bundle) const {
-  auto it = records_.find(owner);
-  if (it == records_.end()) return 0;
+  auto it = _records.find(owner);
+  if (it == _records.end()) return 0;
   auto s = it->second.shares.find(bundle);
   return s == it->second.shares.end() ? 0 : s->second.held;
 }

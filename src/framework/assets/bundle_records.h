@@ -46,7 +46,7 @@ class BundleRecords {
     std::vector<std::string> dependencies;
     std::unordered_map<std::string, Share> shares;
   };
-  std::unordered_map<std::string, Record> records_;
+  std::unordered_map<std::string, Record> _records;
 };
 
 }  // namespace Tavel

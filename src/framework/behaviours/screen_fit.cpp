@@ -83,7 +83,7 @@ void MatColorAnim::Start() {
   img->material = img->material ? std::make_shared<engine::Material>(*img->material)
                                 : std::make_shared<engine::Material>();
   auto self = handleAs<MatColorAnim>();
-  hook_ = engine::Engine::AddStageHook(engine::Stage::Draw, [self] {
+  _hook = engine::Engine::AddStageHook(engine::Stage::Draw, [self] {
     if (MatColorAnim* m = self.get()) m->LateWrite();
   });
 }
@@ -95,8 +95,8 @@ void MatColorAnim::LateWrite() {
 }
 
 void MatColorAnim::OnDestroy() {
-  if (hook_) engine::Engine::RemoveStageHook(hook_);
-  hook_ = 0;
+  if (_hook) engine::Engine::RemoveStageHook(_hook);
+  _hook = 0;
 }
 
 // ---- SortRender ----

@@ -64,7 +64,7 @@ class MatColorAnim : public engine::Behaviour {
  private:
   void LateWrite();
   engine::Ref<engine::CanvasImage> image;
-  uint64_t hook_ = 0;
+  uint64_t _hook = 0;
 };
 
 // On a renderer: takes the sorting layer and order of its parent's renderer.

@@ -170,7 +170,7 @@ void UIManager::CloseMask() {
   TimerManager::Once(
       kCloseMaskSeconds,
       [this] {
-        ++maskChecks_;
+        ++_maskChecks;
         CanCloseMask();
       },
       true, this)

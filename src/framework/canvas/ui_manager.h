@@ -53,7 +53,7 @@ class UIManager : public Singleton<UIManager> {
   // For tests: windows in the order of first opening, and how often the
   // mask timer asked again.
   std::vector<Window*> Windows();
-  int MaskChecks() const { return maskChecks_; }
+  int MaskChecks() const { return _maskChecks; }
 
  private:
   using Finder = Window* (*)(engine::GameObject*);
@@ -66,7 +66,7 @@ class UIManager : public Singleton<UIManager> {
   engine::Ref<engine::Camera> uiCamera;
   std::unordered_map<std::string, engine::Ref<Window>> windowDic;
   std::vector<engine::Ref<Window>> windowList;
-  int maskChecks_ = 0;
+  int _maskChecks = 0;
 };
 
 }  // namespace Tavel

@@ -18,26 +18,26 @@ class Md5 {
  public:
   void Update(const unsigned char* data, size_t len) {
     for (size_t i = 0; i < len; ++i) {
-      buffer_[used_++] = data[i];
-      if (used_ == 64) {
-        Block(buffer_.data());
-        used_ = 0;
+      _buffer[_used++] = data[i];
+      if (_used == 64) {
+        Block(_buffer.data());
+        _used = 0;
       }
     }
-    bits_ += static_cast<uint64_t>(len) * 8;
+    _bits += static_cast<uint64_t>(len) * 8;
   }
   std::array<unsigned char, 16> Final() {
-    uint64_t bits = bits_;
+    uint64_t bits = _bits;
     unsigned char pad = 0x80;
     Update(&pad, 1);
     unsigned char zero = 0;
-    while (used_ != 56) Update(&zero, 1);
+    while (_used != 56) Update(&zero, 1);
     unsigned char len[8];
     for (int i = 0; i < 8; ++i) len[i] = static_cast<unsigned char>(bits >> (8 * i));
     Update(len, 8);
     std::array<unsigned char, 16> out{};
     for (int i = 0; i < 4; ++i)
-      for (int b = 0; b < 4; ++b) out[i * 4 + b] = static_cast<unsigned char>(h_[i] >> (8 * b));
+      for (int b = 0; b < 4; ++b) out[i * 4 + b] = static_cast<unsigned char>(_h[i] >> (8 * b));
     return out;
   }
 
@@ -61,7 +61,7 @@ class Md5 {
     for (int i = 0; i < 16; ++i)
       m[i] = static_cast<uint32_t>(p[i * 4]) | static_cast<uint32_t>(p[i * 4 + 1]) << 8 |
              static_cast<uint32_t>(p[i * 4 + 2]) << 16 | static_cast<uint32_t>(p[i * 4 + 3]) << 24;
-    uint32_t a = h_[0], b = h_[1], c = h_[2], d = h_[3];
+    uint32_t a = _h[0], b = _h[1], c = _h[2], d = _h[3];
     for (int i = 0; i < 64; ++i) {
       uint32_t f;
       int g;
@@ -75,13 +75,13 @@ class Md5 {
       b = b + Rotl(a + f + K[i] + m[g], R[i]);
       a = tmp;
     }
-    h_[0] += a; h_[1] += b; h_[2] += c; h_[3] += d;
+    _h[0] += a; _h[1] += b; _h[2] += c; _h[3] += d;
   }
 
-  uint32_t h_[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-  std::array<unsigned char, 64> buffer_{};
-  size_t used_ = 0;
-  uint64_t bits_ = 0;
+  uint32_t _h[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+  std::array<unsigned char, 64> _buffer{};
+  size_t _used = 0;
+  uint64_t _bits = 0;
 };
 
 }  // namespace

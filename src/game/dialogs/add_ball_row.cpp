@@ -14,32 +14,32 @@ std::unique_ptr<AddBallRow> AddBallRows::Create(gui::Component* row) {
 }
 
 StandInRow::StandInRow(gui::Component* row) {
-  if (row) row_ = row->handleAs<gui::Component>();
+  if (row) _row = row->handleAs<gui::Component>();
 }
 
 void StandInRow::StartSpin(const std::string& target, float) {
-  spinning_ = true;
-  stopping_ = false;
-  if (gui::Component* row = row_.get()) {
+  _spinning = true;
+  _stopping = false;
+  if (gui::Component* row = _row.get()) {
     if (gui::Object* value = row->FindChildByPath("item2/value")) value->SetText("x" + target);
   }
 }
 
 void StandInRow::StopSpin(float delayTime, bool) {
-  if (!spinning_ || stopping_) return;
-  stopping_ = true;
-  restIn_ = delayTime + kRestSeconds;
+  if (!_spinning || _stopping) return;
+  _stopping = true;
+  _restIn = delayTime + kRestSeconds;
 }
 
 void StandInRow::Update(float deltaTime) {
-  if (!stopping_) return;
-  restIn_ -= deltaTime;
-  if (restIn_ > 0) return;
-  stopping_ = false;
-  spinning_ = false;
-  if (onFinish_) {
+  if (!_stopping) return;
+  _restIn -= deltaTime;
+  if (_restIn > 0) return;
+  _stopping = false;
+  _spinning = false;
+  if (_onFinish) {
     // The callback may drop this driver with its window.
-    std::function<void()> finish = onFinish_;
+    std::function<void()> finish = _onFinish;
     finish();
   }
 }

@@ -34,26 +34,26 @@ using AddBallRowFactory = std::function<std::unique_ptr<AddBallRow>(gui::Compone
 template <typename Row>
 class RowDriver : public AddBallRow {
  public:
-  explicit RowDriver(Row* row) : row_(row->template handleAs<Row>()) {}
+  explicit RowDriver(Row* row) : _row(row->template handleAs<Row>()) {}
   void StartSpin(const std::string& target, float deltaTime) override {
-    if (Row* row = row_.get()) row->StartSpin(target, deltaTime);
+    if (Row* row = _row.get()) row->StartSpin(target, deltaTime);
   }
   void StopSpin(float delayTime, bool autoFixTime) override {
-    if (Row* row = row_.get()) row->StopSpin(delayTime, autoFixTime);
+    if (Row* row = _row.get()) row->StopSpin(delayTime, autoFixTime);
   }
   bool AllowStop() const override {
-    const Row* row = row_.get();
+    const Row* row = _row.get();
     return row && row->AllowStop();
   }
   void Update(float deltaTime) override {
-    if (Row* row = row_.get()) row->Update(deltaTime);
+    if (Row* row = _row.get()) row->Update(deltaTime);
   }
   void SetOnFinish(std::function<void()> onFinish) override {
-    if (Row* row = row_.get()) row->OnFinish = std::move(onFinish);
+    if (Row* row = _row.get()) row->OnFinish = std::move(onFinish);
   }
 
  private:
-  gui::Ref<Row> row_;
+  gui::Ref<Row> _row;
 };
 
 // Until the row is installed: the value shows on the middle cell, and the
@@ -65,16 +65,16 @@ class StandInRow : public AddBallRow {
   explicit StandInRow(gui::Component* row);
   void StartSpin(const std::string& target, float deltaTime) override;
   void StopSpin(float delayTime, bool autoFixTime) override;
-  bool AllowStop() const override { return spinning_; }
+  bool AllowStop() const override { return _spinning; }
   void Update(float deltaTime) override;
-  void SetOnFinish(std::function<void()> onFinish) override { onFinish_ = std::move(onFinish); }
+  void SetOnFinish(std::function<void()> onFinish) override { _onFinish = std::move(onFinish); }
 
  private:
-  gui::Ref<gui::Component> row_;
-  std::function<void()> onFinish_;
-  bool spinning_ = false;
-  bool stopping_ = false;
-  float restIn_ = 0;
+  gui::Ref<gui::Component> _row;
+  std::function<void()> _onFinish;
+  bool _spinning = false;
+  bool _stopping = false;
+  float _restIn = 0;
 };
 
 namespace AddBallRows {

@@ -28,18 +28,18 @@ void CountDownWindow::OnInit() {
   _minute = content->GetChildAs<gui::TextField>("n2/minute");
   _second = content->GetChildAs<gui::TextField>("n2/second");
   Refresh();
-  if (!listening_) {
+  if (!_listening) {
     Tavel::EventManager::AddListener(Constant::Event::OnSecondTick,
                                      Tavel::CallBackFunc(this, &CountDownWindow::Refresh));
-    listening_ = true;
+    _listening = true;
   }
 }
 
 void CountDownWindow::OnHide() {
-  if (listening_) {
+  if (_listening) {
     Tavel::EventManager::RemoveListener(Constant::Event::OnSecondTick,
                                         Tavel::CallBackFunc(this, &CountDownWindow::Refresh));
-    listening_ = false;
+    _listening = false;
   }
 }
 

@@ -25,7 +25,7 @@ class CountDownWindow : public UI::Base::BaseWindow {
   gui::TextField* _hour = nullptr;
   gui::TextField* _minute = nullptr;
   gui::TextField* _second = nullptr;
-  bool listening_ = false;
+  bool _listening = false;
 };
 
 }  // namespace UI::Game::Window

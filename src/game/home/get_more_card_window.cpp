@@ -74,7 +74,7 @@ void GetMoreCardWindow::OnShown() {
 }
 
 void GetMoreCardWindow::OnClaimClick() {
-  if (granted_) return;
+  if (_granted) return;
   Sdk::SdkMgr& sdk = Sdk::SdkMgr::Instance();
   if (!staticsBean) staticsBean = Sdk::SdkStaticsBean::Builder().SetEbk1(Sdk::SdkConst::STATICS_REWARD_ADD_CARD).Build();
   if (!hadClick) {
@@ -88,11 +88,11 @@ void GetMoreCardWindow::OnClaimClick() {
 }
 
 void GetMoreCardWindow::OnPlayAdCallback() {
-  if (granted_) {
+  if (_granted) {
     Sdk::DebugUtils::Log("GetMoreCardWindow: a second video reward for one window is ignored");
     return;
   }
-  granted_ = true;
+  _granted = true;
   Data::BingoData* bingo = Data::DataMgr::Instance().Bingo;
   Data::RewardData* reward = Data::DataMgr::Instance().Reward;
   const int coupons = _showCount;

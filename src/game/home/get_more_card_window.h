@@ -32,7 +32,7 @@ class GetMoreCardWindow : public UI::Base::BaseWindow {
   UI::Game::Window::OnFinishAddCallback OnFinishAddCallback;
 
   int addCardCount() const { return _addCardCount; }
-  bool granted() const { return granted_; }
+  bool granted() const { return _granted; }
 
  protected:
   void OnInit() override;
@@ -49,7 +49,7 @@ class GetMoreCardWindow : public UI::Base::BaseWindow {
   int _showCount = 0;
   UI::Main::HeaderNavBar* _navBar = nullptr;
   // One grant per window, however many videos the claim asked for.
-  bool granted_ = false;
+  bool _granted = false;
 };
 
 }  // namespace UI::Game::Window

@@ -92,9 +92,9 @@ void HomePage::OnConstructed() {
 void HomePage::OnDispose() {
   // The page normally lives for the whole run; a test or a scene reload
   // that drops it must not leave a listener behind.
-  if (listening_) {
+  if (_listening) {
     EventManager::RemoveListenersOf(this);
-    listening_ = false;
+    _listening = false;
   }
   OnGameStart = nullptr;
   gui::Component::OnDispose();
@@ -107,24 +107,24 @@ void HomePage::Init() {
   InitData();
   CheckOfflineCardReward();
   UpdateCardCount();
-  if (_addBtnCom && !selectorBound_) {
+  if (_addBtnCom && !_selectorBound) {
     _subBtn = _addBtnCom->GetChildAs<gui::Button>("sub");
     _addBtn = _addBtnCom->GetChildAs<gui::Button>("add");
     if (_subBtn) _subBtn->onClick().Add([this] { OnSubClick(); });
     if (_addBtn) _addBtn->onClick().Add([this] { OnAddClick(); });
-    selectorBound_ = true;
+    _selectorBound = true;
   }
   UpdateAddCardCountTxt();
   UpdateNewCard();
 }
 
 void HomePage::AddEvent() {
-  if (listening_) return;
+  if (_listening) return;
   EventManager::AddListener(Event::OnBingoCardChanged, CallBackFunc(this, &HomePage::UpdateCardCount));
   EventManager::AddListener(Event::OnApplicationPause, CallBackFunc(this, &HomePage::OnApplicationPause));
   EventManager::AddListener(Event::OnLuckyABFunChange, CallBackFunc(this, &HomePage::OnLuckyABFunChange));
   EventManager::AddListener(Event::OnAddBingoCard, CallBackFunc(this, &HomePage::OnAddBingoCard));
-  listening_ = true;
+  _listening = true;
 
   if (_iphoneBtn) {
     _iphoneBtn->onClick().Add([] {
@@ -424,8 +424,8 @@ void HomePage::UpdateAddCardCountTxt() {
 
 void HomePage::OnUpdate() {
   const bool open = Util::CommonUtil::isFunOpen();
-  if (open != (reminderOpen_ == 1)) {
-    reminderOpen_ = open ? 1 : 0;
+  if (open != (_reminderOpen == 1)) {
+    _reminderOpen = open ? 1 : 0;
     if (!open) Sdk::DebugUtils::Log("HomePage Jump 网赚关闭 不出提醒动画");
   }
   if (!open) return;

@@ -112,10 +112,10 @@ class HomePage : public gui::Component {
   float btnClickTime = -kPlayClickInterval;
   bool isJumpReady = false;
   float _second = 0;
-  bool listening_ = false;
-  bool selectorBound_ = false;
+  bool _listening = false;
+  bool _selectorBound = false;
   // The earning switch as last seen by the reminder (logged on change only).
-  int reminderOpen_ = -1;
+  int _reminderOpen = -1;
 };
 
 }  // namespace UI::Home

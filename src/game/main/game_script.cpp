@@ -69,8 +69,8 @@ void GameScript::Start() {
   engine::Time::SetTargetFrameRate(60);
 
   configDict = Util::GameValueUtil::GetGameConfig();
-  coinMaxSwitch_ = configDict.TryGet<int64_t>(Util::GameValueUtil::ValueKey::CoinMaxSwitch);
-  if (!coinMaxSwitch_)
+  _coinMaxSwitch = configDict.TryGet<int64_t>(Util::GameValueUtil::ValueKey::CoinMaxSwitch);
+  if (!_coinMaxSwitch)
     engine::Log::Error("GameScript: no CoinMaxSwitch in the game configuration; the task button stays");
 
   Util::SoundUtil::MainBGM(kHomeMusicVolume);
@@ -214,7 +214,7 @@ void GameScript::Update() {
   }
   gui::Button* taskBtn = _taskBtn.get();
   const Data::RewardData* reward = Data::DataMgr::Instance().Reward;
-  if (taskBtn && taskBtn->visible() && reward && coinMaxSwitch_ && reward->gold >= *coinMaxSwitch_)
+  if (taskBtn && taskBtn->visible() && reward && _coinMaxSwitch && reward->gold >= *_coinMaxSwitch)
     taskBtn->SetVisible(false);
 }
 
@@ -272,9 +272,9 @@ void GameScript::OnGameStar(int cardCount) {
     home->SetTouchable(false);
     if (gui::Transition* out = home->GetTransition(kOutTransition)) out->Play();
   }
-  switchTimer_ = Tavel::TimerManager::Once(
+  _switchTimer = Tavel::TimerManager::Once(
       kPageSwitchDelay, [this, cardCount] { SwitchToGamePage(cardCount); }, false, this);
-  switchTimer_.Start();
+  _switchTimer.Start();
 }
 
 void GameScript::SwitchToGamePage(int cardCount) {

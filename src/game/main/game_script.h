@@ -89,9 +89,9 @@ class GameScript : public engine::Behaviour {
   gui::Ref<gui::Button> _realRewardBtn;
   float _second = 0;
   Util::ConfigMap configDict;
-  std::optional<int64_t> coinMaxSwitch_;
+  std::optional<int64_t> _coinMaxSwitch;
   bool oldAuditModeState = false;
-  Tavel::TimerHandle switchTimer_;
+  Tavel::TimerHandle _switchTimer;
 };
 
 }  // namespace UI::Main

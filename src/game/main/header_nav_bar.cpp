@@ -48,7 +48,7 @@ void HeaderNavBar::OnConstructed() {
   EventManager::AddListener(Event::OnDollarChanged, CallBackFunc(this, &HeaderNavBar::OnDollarChanged));
   EventManager::AddListener(Event::OnMobileChange, CallBackFunc(this, &HeaderNavBar::OnMobileChange));
   EventManager::AddListener(Event::OnLuckyABFunChange, CallBackFunc(this, &HeaderNavBar::OnLuckyABFunChange));
-  listening_ = true;
+  _listening = true;
 
   if (_goldBtn) _goldBtn->onClick().Add([this] { OnBalanceClick("coin"); });
   if (_dollarBtn) _dollarBtn->onClick().Add([this] { OnBalanceClick("cash"); });
@@ -63,13 +63,13 @@ void HeaderNavBar::OnConstructed() {
 }
 
 void HeaderNavBar::OnDispose() {
-  if (listening_) {
+  if (_listening) {
     EventManager::RemoveListener(Event::OnGoldChanged, CallBackFunc(this, &HeaderNavBar::OnGoldChanged));
     EventManager::RemoveListener(Event::OnDollarChanged, CallBackFunc(this, &HeaderNavBar::OnDollarChanged));
     EventManager::RemoveListener(Event::OnMobileChange, CallBackFunc(this, &HeaderNavBar::OnMobileChange));
     EventManager::RemoveListener(Event::OnLuckyABFunChange,
                                  CallBackFunc(this, &HeaderNavBar::OnLuckyABFunChange));
-    listening_ = false;
+    _listening = false;
   }
   _onCloseClick = nullptr;
   gui::Component::OnDispose();

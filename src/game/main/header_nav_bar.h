@@ -57,7 +57,7 @@ class HeaderNavBar : public gui::Component {
   gui::Button* _settingBtn = nullptr;
   gui::Button* _closeBtn = nullptr;
   std::function<void()> _onCloseClick;
-  bool listening_ = false;
+  bool _listening = false;
 };
 
 }  // namespace UI::Main

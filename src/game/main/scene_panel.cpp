@@ -7,31 +7,31 @@
 namespace UI::Main {
 
 ScenePanel::ScenePanel(std::string packageName, std::string componentName)
-    : packageName_(std::move(packageName)), componentName_(std::move(componentName)) {}
+    : _packageName(std::move(packageName)), _componentName(std::move(componentName)) {}
 
 void ScenePanel::Awake() {
-  if (ui_) return;
-  packageAdded_ = gui::Package::AddPackage(packageName_);
-  if (!packageAdded_) return;
-  gui::Owned<gui::Component> panel = gui::Package::CreateObjectAs<gui::Component>(packageName_, componentName_);
+  if (_ui) return;
+  _packageAdded = gui::Package::AddPackage(_packageName);
+  if (!_packageAdded) return;
+  gui::Owned<gui::Component> panel = gui::Package::CreateObjectAs<gui::Component>(_packageName, _componentName);
   if (!panel) {
-    engine::Log::Error("ScenePanel: no component {} in package {}", componentName_, packageName_);
+    engine::Log::Error("ScenePanel: no component {} in package {}", _componentName, _packageName);
     return;
   }
-  panel->SetName(componentName_);
+  panel->SetName(_componentName);
   panel->SetXY(0, 0);
   panel->MakeFullScreen();
   // Under everything already on the root: windows and layers stay on top.
   gui::Component* added = gui::Root::Instance()->AddChildAt(std::move(panel), 0);
-  ui_ = added->handleAs<gui::Component>();
+  _ui = added->handleAs<gui::Component>();
 }
 
 void ScenePanel::OnDestroy() {
-  if (gui::Component* panel = ui_.get()) panel->Dispose();
-  ui_ = {};
-  if (packageAdded_) {
-    gui::Package::RemovePackage(packageName_);
-    packageAdded_ = false;
+  if (gui::Component* panel = _ui.get()) panel->Dispose();
+  _ui = {};
+  if (_packageAdded) {
+    gui::Package::RemovePackage(_packageName);
+    _packageAdded = false;
   }
 }
 

@@ -20,14 +20,14 @@ class ScenePanel : public engine::Behaviour {
 
   // The panel's component; null before Awake, after destruction, or when
   // it could not be built.
-  gui::Component* ui() const { return ui_.get(); }
-  const std::string& packageName() const { return packageName_; }
+  gui::Component* ui() const { return _ui.get(); }
+  const std::string& packageName() const { return _packageName; }
 
  private:
-  std::string packageName_;
-  std::string componentName_;
-  gui::Ref<gui::Component> ui_;
-  bool packageAdded_ = false;
+  std::string _packageName;
+  std::string _componentName;
+  gui::Ref<gui::Component> _ui;
+  bool _packageAdded = false;
 };
 
 }  // namespace UI::Main

@@ -3,7 +3,7 @@
 namespace UI::Game {
 
 bool RoundPause::Any() const {
-  for (bool f : flags_)
+  for (bool f : _flags)
     if (f) return true;
   return false;
 }
@@ -21,7 +21,7 @@ const char* RoundPause::Name(PauseSource source) {
 std::string RoundPause::ToString() const {
   std::string text;
   for (int i = 0; i < kSourceCount; ++i) {
-    if (!flags_[i]) continue;
+    if (!_flags[i]) continue;
     if (!text.empty()) text += ",";
     text += Name(static_cast<PauseSource>(i));
   }

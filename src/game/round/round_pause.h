@@ -30,11 +30,11 @@ class RoundPause {
  public:
   static constexpr int kSourceCount = 4;
 
-  void Set(PauseSource source) { flags_[Index(source)] = true; }
-  void Clear(PauseSource source) { flags_[Index(source)] = false; }
-  bool IsSet(PauseSource source) const { return flags_[Index(source)]; }
+  void Set(PauseSource source) { _flags[Index(source)] = true; }
+  void Clear(PauseSource source) { _flags[Index(source)] = false; }
+  bool IsSet(PauseSource source) const { return _flags[Index(source)]; }
   bool Any() const;
-  void ClearAll() { flags_.fill(false); }
+  void ClearAll() { _flags.fill(false); }
   // "Bingo,LeaveDialog" (log lines and test messages).
   std::string ToString() const;
 
@@ -42,7 +42,7 @@ class RoundPause {
 
  private:
   static int Index(PauseSource source) { return static_cast<int>(source); }
-  std::array<bool, kSourceCount> flags_{};
+  std::array<bool, kSourceCount> _flags{};
 };
 
 }  // namespace UI::Game

@@ -24,10 +24,10 @@ gui::Owned<gui::Component> StandInSlot::CreateView() {
 }
 
 void StandInSlot::StartSpin(int ballCount, int ballMax, bool isOuter) {
-  ++spins_;
-  Sdk::DebugUtils::Log("BingoInner: slot stand-in, spin {} at ball {}/{} outer={}", spins_, ballCount, ballMax,
+  ++_spins;
+  Sdk::DebugUtils::Log("BingoInner: slot stand-in, spin {} at ball {}/{} outer={}", _spins, ballCount, ballMax,
                        isOuter);
-  HideSlot hide = context_.hideSlot;
+  HideSlot hide = _context.hideSlot;
   Tavel::TimerManager::Once(kCloseDelay, [hide] { if (hide) hide(true); }, false, this).Start();
 }
 

@@ -53,16 +53,16 @@ class StandInSlot : public RoundSlot {
  public:
   static constexpr float kCloseDelay = 0.5f;
 
-  explicit StandInSlot(RoundSlotContext context) : context_(std::move(context)) {}
+  explicit StandInSlot(RoundSlotContext context) : _context(std::move(context)) {}
   ~StandInSlot() override;
   gui::Owned<gui::Component> CreateView() override;
   void StartSpin(int ballCount, int ballMax, bool isOuter) override;
 
-  int spinCount() const { return spins_; }
+  int spinCount() const { return _spins; }
 
  private:
-  RoundSlotContext context_;
-  int spins_ = 0;
+  RoundSlotContext _context;
+  int _spins = 0;
 };
 
 }  // namespace UI::Game

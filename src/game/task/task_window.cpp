@@ -17,7 +17,7 @@ constexpr const char* kPackage = "task";
 
 void TaskWindow::OnInit() {
   _taskData = Data::DataMgr::Instance().TaskData;
-  packageAdded_ = gui::Package::AddPackage(kPackage);
+  _packageAdded = gui::Package::AddPackage(kPackage);
   auto pane = gui::Package::CreateObjectAs<gui::Component>(kPackage, "taskWindow");
   if (!pane) {
     engine::Log::Error("TaskWindow: no task/taskWindow");
@@ -49,9 +49,9 @@ void TaskWindow::OnInit() {
 }
 
 void TaskWindow::OnDispose() {
-  if (packageAdded_) {
+  if (_packageAdded) {
     gui::Package::RemovePackage(kPackage);
-    packageAdded_ = false;
+    _packageAdded = false;
   }
   UI::Base::BaseWindow::OnDispose();
 }

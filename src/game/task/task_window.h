@@ -27,7 +27,7 @@ class TaskWindow : public UI::Base::BaseWindow {
   gui::List* _taskList = nullptr;
   gui::Button* _closeBtn = nullptr;
   UI::Main::HeaderNavBar* _navBar = nullptr;
-  bool packageAdded_ = false;
+  bool _packageAdded = false;
 };
 
 }  // namespace UI::Game::Window

@@ -12,7 +12,7 @@ constexpr const char* kPackage = "withdraw";
 }
 
 bool CashoutPane::Load(gui::Window* window, const char* item, bool fullScreen) {
-  if (!added_) added_ = gui::Package::AddPackage(kPackage);
+  if (!_added) _added = gui::Package::AddPackage(kPackage);
   auto pane = gui::Package::CreateObjectAs<gui::Component>(kPackage, item);
   if (!pane) {
     engine::Log::Error("CashoutPane: no {}/{}", kPackage, item);
@@ -27,8 +27,8 @@ bool CashoutPane::Load(gui::Window* window, const char* item, bool fullScreen) {
 }
 
 void CashoutPane::Release() {
-  if (added_) gui::Package::RemovePackage(kPackage);
-  added_ = false;
+  if (_added) gui::Package::RemovePackage(kPackage);
+  _added = false;
 }
 
 }  // namespace UI::Cashout

@@ -21,7 +21,7 @@ class CashoutPane {
   void Release();
 
  private:
-  bool added_ = false;
+  bool _added = false;
 };
 
 }  // namespace UI::Cashout

@@ -21,7 +21,7 @@ InputEmailWindow::InputEmailWindow(int withdrawType) : _withdrawType(withdrawTyp
 bool InputEmailWindow::IsEmail(const std::string& inputData) { return EmailCheck::IsEmail(inputData); }
 
 void InputEmailWindow::OnInit() {
-  if (!pane_.Load(this, "InputEmailWindow", false)) return;
+  if (!_pane.Load(this, "InputEmailWindow", false)) return;
   Center();
   SetModal(true);
   gui::Component* content = contentPane();
@@ -39,12 +39,12 @@ void InputEmailWindow::OnUpdate() {
 
 void InputEmailWindow::Submit() {
   // A second tap while the dialog fades out records nothing more.
-  if (submitted_ || !isShowing()) return;
+  if (_submitted || !isShowing()) return;
   const std::string email = _input ? _input->text() : std::string();
   const SubmitResult r = WithdrawSubmit::Submit(_withdrawType, email);
   switch (r.status) {
     case SubmitResult::Status::Submitted:
-      submitted_ = true;
+      _submitted = true;
       Hide();
       gui::MakeWindow<WithdrawSucWindow>()->WrapperShow();
       return;
@@ -71,7 +71,7 @@ void InputEmailWindow::ShowAlert(int status) {
 
 void InputEmailWindow::OnDispose() {
   _timer.Clear();
-  pane_.Release();
+  _pane.Release();
   BaseWindow::OnDispose();
 }
 

@@ -41,8 +41,8 @@ class InputEmailWindow : public UI::Base::BaseWindow {
   UI::Base::BaseDialogBtn1* _submitBtn = nullptr;
   int _withdrawType = 0;
   Tavel::STimer _timer;
-  CashoutPane pane_;
-  bool submitted_ = false;
+  CashoutPane _pane;
+  bool _submitted = false;
 };
 
 }  // namespace UI::Cashout

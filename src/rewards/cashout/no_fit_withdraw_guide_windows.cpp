@@ -10,7 +10,7 @@
 namespace UI::Cashout {
 
 void NoFitWithdrawGuideWindows::OnInit() {
-  if (!pane_.Load(this, "noFitWithdrawGuideWindow", true)) return;
+  if (!_pane.Load(this, "noFitWithdrawGuideWindow", true)) return;
   SetModal(false);
   // The mask is placed from the card's position on screen right after the
   // showing: a pop-in scale would put it off the card.
@@ -53,7 +53,7 @@ void NoFitWithdrawGuideWindows::SetData(gui::Object* item, gui::Object* arrowTar
 }
 
 void NoFitWithdrawGuideWindows::OnDispose() {
-  pane_.Release();
+  _pane.Release();
   BaseWindow::OnDispose();
 }
 

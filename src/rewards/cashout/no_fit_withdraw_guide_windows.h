@@ -18,7 +18,7 @@ class NoFitWithdrawGuideWindows : public UI::Base::BaseWindow {
   void OnDispose() override;
 
  private:
-  CashoutPane pane_;
+  CashoutPane _pane;
 };
 
 }  // namespace UI::Cashout

@@ -42,7 +42,7 @@ ReviewWindow* ReviewWindow::Open(std::function<void()> onError) {
 }
 
 void ReviewWindow::OnInit() {
-  if (!pane_.Load(this, "reviewWindow", true)) return;
+  if (!_pane.Load(this, "reviewWindow", true)) return;
   Center();
   SetModal(true);
   gui::Component* content = contentPane();
@@ -79,7 +79,7 @@ void ReviewWindow::OnUpdate() {
 }
 
 void ReviewWindow::OnDispose() {
-  pane_.Release();
+  _pane.Release();
   BaseWindow::OnDispose();
 }
 

@@ -41,7 +41,7 @@ class ReviewWindow : public UI::Base::BaseWindow {
   gui::TextField* _timeTextF = nullptr;
   gui::Button* _feedback = nullptr;
   float _second = 0;
-  CashoutPane pane_;
+  CashoutPane _pane;
 };
 
 }  // namespace UI::Cashout

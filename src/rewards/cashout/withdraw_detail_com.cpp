@@ -33,8 +33,8 @@ void WithdrawDetailCom::OnConstructed() {
   _backBtn = GetChildAs<gui::Button>("back");
   if (_backBtn) {
     _backBtn->onClick().Add([this] {
-      if (leaving_) return;
-      leaving_ = true;
+      if (_leaving) return;
+      _leaving = true;
       auto done = [this] {
         if (OnWithdrawDetailHide) OnWithdrawDetailHide();
       };

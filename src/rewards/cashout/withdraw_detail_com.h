@@ -38,7 +38,7 @@ class WithdrawDetailCom : public gui::Component {
   gui::Controller* _controller = nullptr;
   std::vector<Data::WithdrawDetail> _data;
   gui::Button* _backBtn = nullptr;
-  bool leaving_ = false;
+  bool _leaving = false;
 };
 
 }  // namespace UI::Cashout

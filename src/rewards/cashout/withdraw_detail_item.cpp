@@ -51,7 +51,7 @@ void WithdrawDetailItem::OnConstructed() {
 }
 
 void WithdrawDetailItem::InitView(const WithdrawDetail& detail) {
-  kind_ = detail.type;
+  _kind = detail.type;
   const RowLook look = LookOf(detail.type);
   if (_controller && look.page >= 0) _controller->SetSelectedIndex(look.page);
   if (look.dollars > 0 && _withdrawLeftCom) {

@@ -22,7 +22,7 @@ class WithdrawDetailItem : public gui::Component {
   // A toast on the root's top layer, gone 1.5 s later.
   static void ShowAlert(int status);
 
-  int withdrawKind() const { return kind_; }
+  int withdrawKind() const { return _kind; }
 
  protected:
   void OnConstructed() override;
@@ -33,7 +33,7 @@ class WithdrawDetailItem : public gui::Component {
   gui::TextField* _date = nullptr;
   gui::Controller* _controller = nullptr;
   gui::Controller* _smallController = nullptr;
-  int kind_ = 0;
+  int _kind = 0;
 };
 
 }  // namespace UI::Cashout

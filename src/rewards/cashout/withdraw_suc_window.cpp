@@ -10,7 +10,7 @@
 namespace UI::Cashout {
 
 void WithdrawSucWindow::OnInit() {
-  if (!pane_.Load(this, "WithdrawSucWindow", false)) return;
+  if (!_pane.Load(this, "WithdrawSucWindow", false)) return;
   Center();
   SetModal(true);
   for (const char* name : {"close", "ok_btn"}) {
@@ -20,7 +20,7 @@ void WithdrawSucWindow::OnInit() {
 }
 
 void WithdrawSucWindow::OnDispose() {
-  pane_.Release();
+  _pane.Release();
   BaseWindow::OnDispose();
 }
 

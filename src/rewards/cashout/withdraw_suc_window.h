@@ -11,7 +11,7 @@ class WithdrawSucWindow : public UI::Base::BaseWindow {
   void OnDispose() override;
 
  private:
-  CashoutPane pane_;
+  CashoutPane _pane;
 };
 
 }  // namespace UI::Cashout

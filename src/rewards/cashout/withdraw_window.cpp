@@ -64,7 +64,7 @@ int CouponCount() {
 WithdrawWindow::WithdrawWindow() = default;
 
 void WithdrawWindow::OnInit() {
-  if (!pane_.Load(this, "withdraw", true)) return;
+  if (!_pane.Load(this, "withdraw", true)) return;
   Center();
   SetModal(true);
   dollarMax = Withdraw::GetDollarMax();
@@ -198,7 +198,7 @@ void WithdrawWindow::SmallClick() {
 }
 
 void WithdrawWindow::Act(const CardOutcome& out, gui::Object* guideItem, gui::Object* arrowTarget) {
-  if (closing_) return;
+  if (_closing) return;
   switch (out.action) {
     case CardOutcome::Action::EmailDialog: DoWithdraw(out.kind); break;
     case CardOutcome::Action::CouponGuide: {
@@ -223,7 +223,7 @@ void WithdrawWindow::DoWithdraw(int type) { gui::MakeWindow<InputEmailWindow>(ty
 void WithdrawWindow::OpenRecords() {
   // The record list plays the same "out" transition the close plays: once
   // closing, a restart would drop the close's end and the screen would stay.
-  if (closing_) return;
+  if (_closing) return;
   gui::Component* content = contentPane();
   auto records = gui::Package::CreateObjectAs<WithdrawDetailCom>(kPackage, "withdrawDetailCom");
   if (!content || !records) {
@@ -238,7 +238,7 @@ void WithdrawWindow::OpenRecords() {
     auto remove = [ref] {
       if (WithdrawDetailCom* r = ref.get()) r->Dispose();
     };
-    if (_outTrans && !closing_) {
+    if (_outTrans && !_closing) {
       _outTrans->PlayReverse(Guard(remove));
     } else {
       remove();
@@ -248,8 +248,8 @@ void WithdrawWindow::OpenRecords() {
 }
 
 void WithdrawWindow::Close() {
-  if (closing_) return;
-  closing_ = true;
+  if (_closing) return;
+  _closing = true;
   // Hide once both out-transitions have ended; a transition still counts
   // as playing inside its own completion callback, so count the ends.
   const int pending = (_outTrans ? 1 : 0) + (_bgOutTrans ? 1 : 0);
@@ -309,19 +309,19 @@ void WithdrawWindow::UpdateValue(const std::any&) {
 }
 
 void WithdrawWindow::AddEvent() {
-  if (listening_) return;
+  if (_listening) return;
   for (const char* key : {Event::OnGoldChanged, Event::OnDollarChanged, Event::OnAmazonCardChanged}) {
     Tavel::EventManager::AddListener(key, Tavel::CallBackFunc(this, &WithdrawWindow::UpdateValue));
   }
-  listening_ = true;
+  _listening = true;
 }
 
 void WithdrawWindow::RemoveEvent() {
-  if (!listening_) return;
+  if (!_listening) return;
   for (const char* key : {Event::OnGoldChanged, Event::OnDollarChanged, Event::OnAmazonCardChanged}) {
     Tavel::EventManager::RemoveListener(key, Tavel::CallBackFunc(this, &WithdrawWindow::UpdateValue));
   }
-  listening_ = false;
+  _listening = false;
 }
 
 void WithdrawWindow::OnUpdate() {
@@ -334,7 +334,7 @@ void WithdrawWindow::OnHide() { RemoveEvent(); }
 void WithdrawWindow::OnDispose() {
   RemoveEvent();
   _timer.Clear();
-  pane_.Release();
+  _pane.Release();
   BaseWindow::OnDispose();
 }
 

@@ -82,9 +82,9 @@ class WithdrawWindow : public UI::Base::BaseWindow {
   WithdrawLimitItem* withdrawLimitItem = nullptr;
   gui::Component* withdrawSmallItem = nullptr;
 
-  bool listening_ = false;
-  CashoutPane pane_;
-  bool closing_ = false;
+  bool _listening = false;
+  CashoutPane _pane;
+  bool _closing = false;
 };
 
 }  // namespace UI::Cashout

@@ -16,9 +16,9 @@ class OneShotSchedule {
   void After(double delay, Action action);
   // Advances the clock and runs every action now due.
   void Advance(double deltaTime);
-  double Now() const { return now_; }
-  bool Empty() const { return pending_.empty(); }
-  void Clear() { pending_.clear(); }
+  double Now() const { return _now; }
+  bool Empty() const { return _pending.empty(); }
+  void Clear() { _pending.clear(); }
 
  private:
   struct Pending {
@@ -29,9 +29,9 @@ class OneShotSchedule {
   // Sums of frame times land a hair off exact delays.
   static constexpr double kEpsilon = 1e-6;
 
-  double now_ = 0;
-  uint64_t nextOrder_ = 0;
-  std::vector<Pending> pending_;
+  double _now = 0;
+  uint64_t _nextOrder = 0;
+  std::vector<Pending> _pending;
 };
 
 }  // namespace UI::Slot

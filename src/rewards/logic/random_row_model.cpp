@@ -22,19 +22,19 @@ std::vector<int> CellValues() {
 }  // namespace
 
 RandomRowModel::RandomRowModel(float itemSize, std::vector<float> positions)
-    : texts_(CellTexts()),
-      strip_(UI::Slot::SpinStripLayout::Row(itemSize), CellValues(), std::move(positions)) {
-  strip_.OnFinish = [this] {
+    : _texts(CellTexts()),
+      _strip(UI::Slot::SpinStripLayout::Row(itemSize), CellValues(), std::move(positions)) {
+  _strip.OnFinish = [this] {
     if (OnFinish) OnFinish();
   };
 }
 
 bool RandomRowModel::StartSpin(std::string_view targetStr, float deltaTime) {
-  texts_[2] = "1";
-  strip_.SetKey(2, RandomItemValue(texts_[2]));
-  return strip_.StartSpin(ResolveMultiplierTarget(targetStr), deltaTime);
+  _texts[2] = "1";
+  _strip.SetKey(2, RandomItemValue(_texts[2]));
+  return _strip.StartSpin(ResolveMultiplierTarget(targetStr), deltaTime);
 }
 
-bool RandomRowModel::StopSpin(float delayTime, bool /*autoFixTime*/) { return strip_.StopSpin(delayTime); }
+bool RandomRowModel::StopSpin(float delayTime, bool /*autoFixTime*/) { return _strip.StopSpin(delayTime); }
 
 }  // namespace UI::RandomWin

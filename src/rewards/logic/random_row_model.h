@@ -20,25 +20,25 @@ class RandomRowModel {
   // cell value (ResolveMultiplierTarget), so the row always stops.
   bool StartSpin(std::string_view targetStr, float deltaTime);
   bool StopSpin(float delayTime, bool autoFixTime = false);
-  bool AllowStop() const { return strip_.AllowStop(); }
-  void Update(float deltaTime) { strip_.Update(deltaTime); }
+  bool AllowStop() const { return _strip.AllowStop(); }
+  void Update(float deltaTime) { _strip.Update(deltaTime); }
 
   std::function<void()> OnFinish;
 
   // The text and value of cell i ("item0".."item4").
-  const std::string& CellText(int item) const { return texts_[item]; }
-  int CellValue(int item) const { return strip_.Key(item); }
+  const std::string& CellText(int item) const { return _texts[item]; }
+  int CellValue(int item) const { return _strip.Key(item); }
   // The multiplier the current spin stops on.
-  int TargetValue() const { return strip_.targetKey(); }
-  float ItemSize() const { return strip_.layout().itemSize; }
-  float ContainerPositionX() const { return strip_.layout().wrapLine; }
-  float CenterTargetX() const { return strip_.layout().restPosition; }
-  const UI::Slot::SpinStripModel& strip() const { return strip_; }
-  UI::Slot::SpinStripModel& strip() { return strip_; }
+  int TargetValue() const { return _strip.targetKey(); }
+  float ItemSize() const { return _strip.layout().itemSize; }
+  float ContainerPositionX() const { return _strip.layout().wrapLine; }
+  float CenterTargetX() const { return _strip.layout().restPosition; }
+  const UI::Slot::SpinStripModel& strip() const { return _strip; }
+  UI::Slot::SpinStripModel& strip() { return _strip; }
 
  private:
-  std::vector<std::string> texts_;
-  UI::Slot::SpinStripModel strip_;
+  std::vector<std::string> _texts;
+  UI::Slot::SpinStripModel _strip;
 };
 
 }  // namespace UI::RandomWin

@@ -20,23 +20,23 @@ std::vector<int> SymbolKeys() {
 }  // namespace
 
 SlotReelModel::SlotReelModel(int slotIndex, float itemSize, std::vector<float> positions)
-    : slotIndex_(slotIndex), strip_(SpinStripLayout::Reel(itemSize), SymbolKeys(), std::move(positions)) {
-  strip_.OnFinish = [this] {
-    if (OnSpinFinish) OnSpinFinish(slotIndex_);
+    : _slotIndex(slotIndex), _strip(SpinStripLayout::Reel(itemSize), SymbolKeys(), std::move(positions)) {
+  _strip.OnFinish = [this] {
+    if (OnSpinFinish) OnSpinFinish(_slotIndex);
   };
 }
 
 bool SlotReelModel::StartSpin(std::string_view targetStr, float deltaTime) {
   const std::optional<int> symbol = Constant::Slot::IndexOf(targetStr);
   if (!symbol) {
-    engine::Log::Warning("{}reel {} refused the target '{}': not a symbol", Constant::Slot::TAG, slotIndex_,
+    engine::Log::Warning("{}reel {} refused the target '{}': not a symbol", Constant::Slot::TAG, _slotIndex,
                          targetStr);
     return false;
   }
-  return strip_.StartSpin(*symbol, deltaTime);
+  return _strip.StartSpin(*symbol, deltaTime);
 }
 
-bool SlotReelModel::StopSpin(float delayTime, bool /*autoFixTime*/) { return strip_.StopSpin(delayTime); }
+bool SlotReelModel::StopSpin(float delayTime, bool /*autoFixTime*/) { return _strip.StopSpin(delayTime); }
 
 std::string_view SlotReelModel::ItemText(int item) {
   if (item < 0 || item >= Constant::Slot::SymbolCount) return {};
@@ -46,8 +46,8 @@ std::string_view SlotReelModel::ItemText(int item) {
 int SlotReelModel::ItemAtRest() const {
   int best = 0;
   float bestDistance = INFINITY;
-  for (int i = 0; i < strip_.ItemCount(); ++i) {
-    const float d = std::fabs(strip_.Position(i) - TargetCenterY());
+  for (int i = 0; i < _strip.ItemCount(); ++i) {
+    const float d = std::fabs(_strip.Position(i) - TargetCenterY());
     if (d < bestDistance) {
       bestDistance = d;
       best = i;
@@ -57,45 +57,45 @@ int SlotReelModel::ItemAtRest() const {
 }
 
 SlotMachineModel::SlotMachineModel(float itemSize, ISlotRandom* random)
-    : random_(random ? random : &EngineSlotRandom::Shared()) {
+    : _random(random ? random : &EngineSlotRandom::Shared()) {
   if (!IsItemSizeSound(itemSize)) {
     engine::Log::Warning("{}reel item size {} is not below {}: reels may not come to rest in order",
                          Constant::Slot::TAG, itemSize, MaxOrderedItemSize);
   }
   for (int i = 0; i < ReelCount; ++i) {
-    reels_[i] = std::make_unique<SlotReelModel>(i, itemSize);
-    reels_[i]->OnSpinFinish = [this, i](int index) { OnReelFinish(i, index); };
+    _reels[i] = std::make_unique<SlotReelModel>(i, itemSize);
+    _reels[i]->OnSpinFinish = [this, i](int index) { OnReelFinish(i, index); };
   }
 }
 
 bool SlotMachineModel::StartSpin(const SlotFinalShowMeta& final) {
-  if (spinning_) {
+  if (_spinning) {
     engine::Log::Warning("{}a spin is under way; the new one is refused", Constant::Slot::TAG);
     return false;
   }
-  final_ = SlotDraw::MakeShowable(final, *random_);
-  finished_.fill(false);
-  stopPending_.fill(false);
-  finishOrder_.clear();
-  stopsOrdered_ = false;
-  spinning_ = true;
-  const std::string* targets[ReelCount] = {&final_.t1, &final_.t2, &final_.t3};
+  _final = SlotDraw::MakeShowable(final, *_random);
+  _finished.fill(false);
+  _stopPending.fill(false);
+  _finishOrder.clear();
+  _stopsOrdered = false;
+  _spinning = true;
+  const std::string* targets[ReelCount] = {&_final.t1, &_final.t2, &_final.t3};
   for (int i = 0; i < ReelCount; ++i) {
-    reels_[i]->StartSpin(*targets[i], Constant::Slot::StartDelay + Constant::Slot::StartInterval * i);
+    _reels[i]->StartSpin(*targets[i], Constant::Slot::StartDelay + Constant::Slot::StartInterval * i);
   }
-  timer_.After(Constant::Slot::StopOrderDelay, [this] { OrderStops(); });
+  _timer.After(Constant::Slot::StopOrderDelay, [this] { OrderStops(); });
   return true;
 }
 
 void SlotMachineModel::OrderStops() {
-  stopsOrdered_ = true;
+  _stopsOrdered = true;
   for (int i = 0; i < ReelCount; ++i) {
-    if (reels_[i]->AllowStop()) {
-      reels_[i]->StopSpin(Constant::Slot::StopInterval * i, true);
+    if (_reels[i]->AllowStop()) {
+      _reels[i]->StopSpin(Constant::Slot::StopInterval * i, true);
     } else {
       // Only a frame long enough to swallow the speed-up gets here; the stop
       // follows as soon as the reel allows it, or the spin would never end.
-      stopPending_[i] = true;
+      _stopPending[i] = true;
       engine::Log::Warning("{}reel {} not ready for its stop order; it stops once it is", Constant::Slot::TAG, i);
     }
   }
@@ -103,30 +103,30 @@ void SlotMachineModel::OrderStops() {
 
 void SlotMachineModel::Update(float deltaTime) {
   if (!(deltaTime >= 0) || !std::isfinite(deltaTime)) return;
-  timer_.Advance(deltaTime);
-  if (stopsOrdered_) {
+  _timer.Advance(deltaTime);
+  if (_stopsOrdered) {
     for (int i = 0; i < ReelCount; ++i) {
-      if (!stopPending_[i] || !reels_[i]->AllowStop()) continue;
-      stopPending_[i] = false;
+      if (!_stopPending[i] || !_reels[i]->AllowStop()) continue;
+      _stopPending[i] = false;
       // Keep the reel's place in the stop sequence.
-      reels_[i]->StopSpin(Constant::Slot::StopInterval * i, true);
+      _reels[i]->StopSpin(Constant::Slot::StopInterval * i, true);
     }
   }
-  for (auto& reel : reels_) reel->Update(deltaTime);
+  for (auto& reel : _reels) reel->Update(deltaTime);
 }
 
 void SlotMachineModel::OnReelFinish(int expected, int index) {
   if (OnReelStop) OnReelStop(expected);
-  if (!spinning_) return;
-  finished_[expected] = index == expected;
-  finishOrder_.push_back(expected);
-  if (!std::all_of(finished_.begin(), finished_.end(), [](bool f) { return f; })) return;
-  spinning_ = false;
-  if (finishOrder_ != std::vector<int>{0, 1, 2}) {
-    engine::Log::Warning("{}reels came to rest out of order ({} {} {})", Constant::Slot::TAG, finishOrder_[0],
-                         finishOrder_[1], finishOrder_[2]);
+  if (!_spinning) return;
+  _finished[expected] = index == expected;
+  _finishOrder.push_back(expected);
+  if (!std::all_of(_finished.begin(), _finished.end(), [](bool f) { return f; })) return;
+  _spinning = false;
+  if (_finishOrder != std::vector<int>{0, 1, 2}) {
+    engine::Log::Warning("{}reels came to rest out of order ({} {} {})", Constant::Slot::TAG, _finishOrder[0],
+                         _finishOrder[1], _finishOrder[2]);
   }
-  const SlotFinalShowMeta result = final_;
+  const SlotFinalShowMeta result = _final;
   if (OnSlotFinish) OnSlotFinish(result);
 }
 

@@ -27,26 +27,26 @@ class SlotReelModel {
   // not a symbol is refused (false, logged).
   bool StartSpin(std::string_view targetStr, float deltaTime);
   bool StopSpin(float delayTime, bool autoFixTime = false);
-  bool AllowStop() const { return strip_.AllowStop(); }
-  void Update(float deltaTime) { strip_.Update(deltaTime); }
+  bool AllowStop() const { return _strip.AllowStop(); }
+  void Update(float deltaTime) { _strip.Update(deltaTime); }
 
   // With the reel's index when it has come to rest.
   std::function<void(int index)> OnSpinFinish;
 
-  int slotIndex() const { return slotIndex_; }
-  float ItemSize() const { return strip_.layout().itemSize; }
-  float ContainerPositionY() const { return strip_.layout().wrapLine; }
-  float TargetCenterY() const { return strip_.layout().restPosition; }
+  int slotIndex() const { return _slotIndex; }
+  float ItemSize() const { return _strip.layout().itemSize; }
+  float ContainerPositionY() const { return _strip.layout().wrapLine; }
+  float TargetCenterY() const { return _strip.layout().restPosition; }
   // The symbol text of item i.
   static std::string_view ItemText(int item);
   // The item nearest the rest position: the one centred at rest.
   int ItemAtRest() const;
-  const SpinStripModel& strip() const { return strip_; }
-  SpinStripModel& strip() { return strip_; }
+  const SpinStripModel& strip() const { return _strip; }
+  SpinStripModel& strip() { return _strip; }
 
  private:
-  int slotIndex_;
-  SpinStripModel strip_;
+  int _slotIndex;
+  SpinStripModel _strip;
 };
 
 class SlotMachineModel {
@@ -79,28 +79,28 @@ class SlotMachineModel {
   // start the next spin.
   std::function<void(const SlotFinalShowMeta& final)> OnSlotFinish;
 
-  bool IsSpinning() const { return spinning_; }
+  bool IsSpinning() const { return _spinning; }
   // The current spin's result (as spun, after any replacement).
-  const SlotFinalShowMeta& final() const { return final_; }
-  SlotReelModel& Reel(int index) { return *reels_[index]; }
-  const SlotReelModel& Reel(int index) const { return *reels_[index]; }
+  const SlotFinalShowMeta& final() const { return _final; }
+  SlotReelModel& Reel(int index) { return *_reels[index]; }
+  const SlotReelModel& Reel(int index) const { return *_reels[index]; }
   // The reels' indices in the order they came to rest this spin.
-  const std::vector<int>& FinishOrder() const { return finishOrder_; }
-  double Clock() const { return timer_.Now(); }
+  const std::vector<int>& FinishOrder() const { return _finishOrder; }
+  double Clock() const { return _timer.Now(); }
 
  private:
   void OnReelFinish(int expected, int index);
   void OrderStops();
 
-  std::array<std::unique_ptr<SlotReelModel>, ReelCount> reels_;
-  std::array<bool, ReelCount> finished_{};
-  std::array<bool, ReelCount> stopPending_{};
-  std::vector<int> finishOrder_;
-  OneShotSchedule timer_;
-  SlotFinalShowMeta final_;
-  ISlotRandom* random_;
-  bool spinning_ = false;
-  bool stopsOrdered_ = false;
+  std::array<std::unique_ptr<SlotReelModel>, ReelCount> _reels;
+  std::array<bool, ReelCount> _finished{};
+  std::array<bool, ReelCount> _stopPending{};
+  std::vector<int> _finishOrder;
+  OneShotSchedule _timer;
+  SlotFinalShowMeta _final;
+  ISlotRandom* _random;
+  bool _spinning = false;
+  bool _stopsOrdered = false;
 };
 
 }  // namespace UI::Slot

@@ -19,14 +19,14 @@ EngineSlotRandom& EngineSlotRandom::Shared() {
 
 float SeededSlotRandom::Value() {
   // NextDouble is [0, 1); the closed end makes no difference to a wave.
-  return static_cast<float>(rng_.NextDouble());
+  return static_cast<float>(_rng.NextDouble());
 }
 
-double SeededSlotRandom::Fraction() { return rng_.NextDouble(); }
+double SeededSlotRandom::Fraction() { return _rng.NextDouble(); }
 
 int SeededSlotRandom::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  return rng_.Next(minInclusive, maxExclusive);
+  return _rng.Next(minInclusive, maxExclusive);
 }
 
 }  // namespace UI::Slot

@@ -32,13 +32,13 @@ class EngineSlotRandom final : public ISlotRandom {
 
 class SeededSlotRandom final : public ISlotRandom {
  public:
-  explicit SeededSlotRandom(int32_t seed) : rng_(seed) {}
+  explicit SeededSlotRandom(int32_t seed) : _rng(seed) {}
   float Value() override;
   double Fraction() override;
   int Range(int minInclusive, int maxExclusive) override;
 
  private:
-  engine::Rng rng_;
+  engine::Rng _rng;
 };
 
 }  // namespace UI::Slot

@@ -58,111 +58,111 @@ std::vector<float> SpinStripLayout::RestPositions() const {
 }
 
 SpinStripModel::SpinStripModel(SpinStripLayout layout, std::vector<int> keys, std::vector<float> positions)
-    : layout_(layout), keys_(std::move(keys)) {
+    : _layout(layout), _keys(std::move(keys)) {
   const std::vector<float> rest = [&] {
-    SpinStripLayout l = layout_;
-    l.itemCount = static_cast<int>(keys_.size());
+    SpinStripLayout l = _layout;
+    l.itemCount = static_cast<int>(_keys.size());
     return l.RestPositions();
   }();
-  positions_.resize(keys_.size());
-  for (size_t i = 0; i < keys_.size(); ++i) positions_[i] = i < positions.size() ? positions[i] : rest[i];
-  order_.resize(keys_.size());
-  std::iota(order_.begin(), order_.end(), 0);
+  _positions.resize(_keys.size());
+  for (size_t i = 0; i < _keys.size(); ++i) _positions[i] = i < positions.size() ? positions[i] : rest[i];
+  _order.resize(_keys.size());
+  std::iota(_order.begin(), _order.end(), 0);
 }
 
 void SpinStripModel::SetKey(int item, int key) {
-  if (item >= 0 && item < ItemCount()) keys_[item] = key;
+  if (item >= 0 && item < ItemCount()) _keys[item] = key;
 }
 
 int SpinStripModel::ListIndexOf(int item) const {
-  auto it = std::find(order_.begin(), order_.end(), item);
-  return it == order_.end() ? -1 : static_cast<int>(it - order_.begin());
+  auto it = std::find(_order.begin(), _order.end(), item);
+  return it == _order.end() ? -1 : static_cast<int>(it - _order.begin());
 }
 
 bool SpinStripModel::StartSpin(int targetKey, float delay) {
-  if (std::find(keys_.begin(), keys_.end(), targetKey) == keys_.end()) {
+  if (std::find(_keys.begin(), _keys.end(), targetKey) == _keys.end()) {
     engine::Log::Warning("Spin refused: no item holds the target {}", targetKey);
     return false;
   }
-  targetKey_ = targetKey;
-  if (spinning_) return true;
-  velocityStep_ = VelocityStep::Idle;
-  spinning_ = true;
-  isSpeedUp_ = true;
-  stopBegun_ = false;
-  const int spin = ++spinId_;
-  timer_.After(delay, [this, spin] {
+  _targetKey = targetKey;
+  if (_spinning) return true;
+  _velocityStep = VelocityStep::Idle;
+  _spinning = true;
+  _isSpeedUp = true;
+  _stopBegun = false;
+  const int spin = ++_spinId;
+  _timer.After(delay, [this, spin] {
     // A stop that began before the start keeps its phase: going back to the
     // speed-up would leave the strip running with no stop to come.
-    if (spin != spinId_ || !spinning_ || stopBegun_) return;
+    if (spin != _spinId || !_spinning || _stopBegun) return;
     EndSettle();
-    velocityStep_ = VelocityStep::SpeedUpStart;
-    accleTime_ = 0;
-    accleDuration_ = SpeedUpDuration;
-    velocityStart_ = 0;
-    velocity_ = 0;
+    _velocityStep = VelocityStep::SpeedUpStart;
+    _accleTime = 0;
+    _accleDuration = SpeedUpDuration;
+    _velocityStart = 0;
+    _velocity = 0;
   });
   return true;
 }
 
 bool SpinStripModel::StopSpin(float delay) {
-  if (!spinning_ || stopping_) return false;
-  stopping_ = true;
-  const int spin = spinId_;
-  timer_.After(delay, [this, spin] {
-    if (spin != spinId_ || !spinning_) return;
-    stopBegun_ = true;
-    velocityStep_ = VelocityStep::SpeedDownStart;
-    velocityStart_ = velocity_;
-    accleTime_ = 0;
-    accleDuration_ = SpeedDownDuration;
+  if (!_spinning || _stopping) return false;
+  _stopping = true;
+  const int spin = _spinId;
+  _timer.After(delay, [this, spin] {
+    if (spin != _spinId || !_spinning) return;
+    _stopBegun = true;
+    _velocityStep = VelocityStep::SpeedDownStart;
+    _velocityStart = _velocity;
+    _accleTime = 0;
+    _accleDuration = SpeedDownDuration;
   });
   return true;
 }
 
 void SpinStripModel::Update(float deltaTime) {
   if (!(deltaTime >= 0) || !std::isfinite(deltaTime)) return;
-  timer_.Advance(deltaTime);
+  _timer.Advance(deltaTime);
   const float dt = deltaTime * 0.2f;
   for (int i = 0; i < StepsPerUpdate; ++i) Step(dt);
 }
 
 void SpinStripModel::Step(float dt) {
-  if (velocityStep_ == VelocityStep::SpeedUpStart) {
-    accleTime_ += dt;
-    if (accleTime_ >= accleDuration_) {
-      accleTime_ = accleDuration_;
-      isSpeedUp_ = false;
-      velocityStep_ = VelocityStep::SpeedUpFinish;
+  if (_velocityStep == VelocityStep::SpeedUpStart) {
+    _accleTime += dt;
+    if (_accleTime >= _accleDuration) {
+      _accleTime = _accleDuration;
+      _isSpeedUp = false;
+      _velocityStep = VelocityStep::SpeedUpFinish;
     }
-    velocity_ = velocityStart_ + SpeedUpVelocity * SlotUtil::EasingInApply(accleTime_ / accleDuration_);
+    _velocity = _velocityStart + SpeedUpVelocity * SlotUtil::EasingInApply(_accleTime / _accleDuration);
   }
-  if (velocityStep_ == VelocityStep::SpeedDownStart) {
-    accleTime_ += dt;
-    if (accleTime_ >= accleDuration_) {
-      accleTime_ = accleDuration_;
-      velocityStep_ = VelocityStep::SpeedDownFinish;
+  if (_velocityStep == VelocityStep::SpeedDownStart) {
+    _accleTime += dt;
+    if (_accleTime >= _accleDuration) {
+      _accleTime = _accleDuration;
+      _velocityStep = VelocityStep::SpeedDownFinish;
     }
-    velocity_ = velocityStart_ + SpeedDownVelocity * SlotUtil::EasingOutApply(accleTime_ / accleDuration_);
+    _velocity = _velocityStart + SpeedDownVelocity * SlotUtil::EasingOutApply(_accleTime / _accleDuration);
   }
-  if (velocityStep_ != VelocityStep::Idle) ShiftAll(static_cast<double>(velocity_) * dt);
-  if (settle_.active) AdvanceSettle(dt);
+  if (_velocityStep != VelocityStep::Idle) ShiftAll(static_cast<double>(_velocity) * dt);
+  if (_settle.active) AdvanceSettle(dt);
   CheckOutOfViewBottomItem();
-  if (velocityStep_ == VelocityStep::SpeedDownFinish) CheckFinishAction();
+  if (_velocityStep == VelocityStep::SpeedDownFinish) CheckFinishAction();
 }
 
 void SpinStripModel::ShiftAll(double by) {
-  for (double& p : positions_) p += by;
+  for (double& p : _positions) p += by;
 }
 
 bool SpinStripModel::CheckOutOfViewBottomItem() {
-  if (order_.empty()) return false;
-  const int last = order_.back();
-  if (positions_[last] < layout_.wrapLine) return false;
-  const int first = order_.front();
-  positions_[last] = positions_[first] - layout_.itemSize;
-  order_.pop_back();
-  order_.insert(order_.begin(), last);
+  if (_order.empty()) return false;
+  const int last = _order.back();
+  if (_positions[last] < _layout.wrapLine) return false;
+  const int first = _order.front();
+  _positions[last] = _positions[first] - _layout.itemSize;
+  _order.pop_back();
+  _order.insert(_order.begin(), last);
   if (OnWrap) OnWrap(last);
   return true;
 }
@@ -170,74 +170,74 @@ bool SpinStripModel::CheckOutOfViewBottomItem() {
 void SpinStripModel::CheckFinishAction() {
   int item = -1;
   int listIndex = 0;
-  for (int candidate : order_) {
-    if (keys_[candidate] == targetKey_) {
+  for (int candidate : _order) {
+    if (_keys[candidate] == _targetKey) {
       item = candidate;
       break;
     }
     ++listIndex;
   }
-  if (item < 0 || listIndex != layout_.catchIndex) return;
+  if (item < 0 || listIndex != _layout.catchIndex) return;
 
-  velocityStep_ = VelocityStep::Idle;
-  const double at = positions_[item];
-  const double rest = layout_.restPosition;
+  _velocityStep = VelocityStep::Idle;
+  const double at = _positions[item];
+  const double rest = _layout.restPosition;
   const double offset = rest - at;
-  const double swing = static_cast<double>(layout_.overshoot) * layout_.itemSize;
-  const double dir = layout_.overshootAlongMotion && at > rest ? -1.0 : 1.0;
+  const double swing = static_cast<double>(_layout.overshoot) * _layout.itemSize;
+  const double dir = _layout.overshootAlongMotion && at > rest ? -1.0 : 1.0;
   // A running settle stops where it is; the new one starts from here.
-  settle_ = Settle{};
-  settle_.active = true;
-  settle_.waypoints[0] = offset + dir * swing;
-  settle_.waypoints[1] = offset - dir * swing;
-  settle_.waypoints[2] = offset;
-  const int spin = spinId_;
-  timer_.After(layout_.finishDelay, [this, spin] {
-    if (spin != spinId_) return;
-    spinning_ = false;
-    stopping_ = false;
+  _settle = Settle{};
+  _settle.active = true;
+  _settle.waypoints[0] = offset + dir * swing;
+  _settle.waypoints[1] = offset - dir * swing;
+  _settle.waypoints[2] = offset;
+  const int spin = _spinId;
+  _timer.After(_layout.finishDelay, [this, spin] {
+    if (spin != _spinId) return;
+    _spinning = false;
+    _stopping = false;
     if (OnFinish) OnFinish();
   });
 }
 
 double SpinStripModel::SettleDisplacement(double time) const {
-  const double leg = layout_.settleLeg > 0 ? layout_.settleLeg : 0.25;
+  const double leg = _layout.settleLeg > 0 ? _layout.settleLeg : 0.25;
   const int index = std::clamp(static_cast<int>(time / leg), 0, 2);
-  const double from = index == 0 ? 0.0 : settle_.waypoints[index - 1];
-  const double to = settle_.waypoints[index];
+  const double from = index == 0 ? 0.0 : _settle.waypoints[index - 1];
+  const double to = _settle.waypoints[index];
   const double k = std::clamp((time - index * leg) / leg, 0.0, 1.0);
-  return from + (to - from) * tween::Evaluate(layout_.settleEase, k);
+  return from + (to - from) * tween::Evaluate(_layout.settleEase, k);
 }
 
 void SpinStripModel::AdvanceSettle(double dt) {
-  const double leg = layout_.settleLeg > 0 ? layout_.settleLeg : 0.25;
+  const double leg = _layout.settleLeg > 0 ? _layout.settleLeg : 0.25;
   double remaining = dt;
-  while (settle_.active && remaining > 0) {
-    const int index = std::clamp(static_cast<int>(settle_.time / leg), 0, 2);
+  while (_settle.active && remaining > 0) {
+    const int index = std::clamp(static_cast<int>(_settle.time / leg), 0, 2);
     const double legEnd = (index + 1) * leg;
-    const double step = std::min(remaining, legEnd - settle_.time);
-    settle_.time += step;
+    const double step = std::min(remaining, legEnd - _settle.time);
+    _settle.time += step;
     remaining -= step;
-    const bool atWaypoint = settle_.time >= legEnd - 1e-9;
-    if (atWaypoint) settle_.time = legEnd;
-    const double d = atWaypoint ? settle_.waypoints[index] : SettleDisplacement(settle_.time);
-    ShiftAll(d - settle_.applied);
-    settle_.applied = d;
+    const bool atWaypoint = _settle.time >= legEnd - 1e-9;
+    if (atWaypoint) _settle.time = legEnd;
+    const double d = atWaypoint ? _settle.waypoints[index] : SettleDisplacement(_settle.time);
+    ShiftAll(d - _settle.applied);
+    _settle.applied = d;
     if (atWaypoint) {
       // The swing's turning points are checked whatever the frame step, so
       // the strip ends in the same order at any frame rate.
       for (int i = 0; i < ItemCount() && CheckOutOfViewBottomItem(); ++i) {
       }
-      if (index == 2) settle_.active = false;
+      if (index == 2) _settle.active = false;
     }
     if (step <= 0 && !atWaypoint) break;
   }
 }
 
 void SpinStripModel::EndSettle() {
-  if (!settle_.active) return;
-  ShiftAll(settle_.waypoints[2] - settle_.applied);
-  settle_.active = false;
+  if (!_settle.active) return;
+  ShiftAll(_settle.waypoints[2] - _settle.applied);
+  _settle.active = false;
   for (int i = 0; i < ItemCount() && CheckOutOfViewBottomItem(); ++i) {
   }
 }

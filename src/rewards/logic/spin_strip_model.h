@@ -71,7 +71,7 @@ class SpinStripModel {
   // not already stopping.
   bool StopSpin(float delay);
   // Spinning, not stopping and done speeding up.
-  bool AllowStop() const { return spinning_ && !stopping_ && !isSpeedUp_; }
+  bool AllowStop() const { return _spinning && !_stopping && !_isSpeedUp; }
   // The strip's own timers first, then five steps of deltaTime / 5. A
   // delta below 0 or not a number is ignored.
   void Update(float deltaTime);
@@ -84,24 +84,24 @@ class SpinStripModel {
   std::function<void(int item)> OnWrap;
 
   void SetKey(int item, int key);
-  int Key(int item) const { return keys_[item]; }
-  int ItemCount() const { return static_cast<int>(keys_.size()); }
-  float Position(int item) const { return static_cast<float>(positions_[item]); }
+  int Key(int item) const { return _keys[item]; }
+  int ItemCount() const { return static_cast<int>(_keys.size()); }
+  float Position(int item) const { return static_cast<float>(_positions[item]); }
   // Item indices in list order (first = front: top of a reel, left of a row).
-  const std::vector<int>& Order() const { return order_; }
+  const std::vector<int>& Order() const { return _order; }
   // The list index of an item.
   int ListIndexOf(int item) const;
 
-  VelocityStep velocityStep() const { return velocityStep_; }
-  float velocity() const { return velocity_; }
-  bool spinning() const { return spinning_; }
-  bool stopping() const { return stopping_; }
-  bool isSpeedUp() const { return isSpeedUp_; }
-  bool settling() const { return settle_.active; }
-  int targetKey() const { return targetKey_; }
-  const SpinStripLayout& layout() const { return layout_; }
+  VelocityStep velocityStep() const { return _velocityStep; }
+  float velocity() const { return _velocity; }
+  bool spinning() const { return _spinning; }
+  bool stopping() const { return _stopping; }
+  bool isSpeedUp() const { return _isSpeedUp; }
+  bool settling() const { return _settle.active; }
+  int targetKey() const { return _targetKey; }
+  const SpinStripLayout& layout() const { return _layout; }
   // Seconds of Update since the strip was made.
-  double Clock() const { return timer_.Now(); }
+  double Clock() const { return _timer.Now(); }
 
  private:
   struct Settle {
@@ -120,26 +120,26 @@ class SpinStripModel {
   void ShiftAll(double by);
   void EndSettle();
 
-  SpinStripLayout layout_;
-  std::vector<int> keys_;
-  std::vector<double> positions_;
-  std::vector<int> order_;
+  SpinStripLayout _layout;
+  std::vector<int> _keys;
+  std::vector<double> _positions;
+  std::vector<int> _order;
 
-  bool spinning_ = false;
-  bool isSpeedUp_ = false;
-  bool stopping_ = false;
-  VelocityStep velocityStep_ = VelocityStep::Idle;
-  float accleTime_ = 0;
-  float accleDuration_ = 0;
-  float velocityStart_ = 0;
-  float velocity_ = 0;
-  int targetKey_ = 0;
+  bool _spinning = false;
+  bool _isSpeedUp = false;
+  bool _stopping = false;
+  VelocityStep _velocityStep = VelocityStep::Idle;
+  float _accleTime = 0;
+  float _accleDuration = 0;
+  float _velocityStart = 0;
+  float _velocity = 0;
+  int _targetKey = 0;
   // Each spin's timers act only on that spin, and a start never undoes a
   // stop phase already begun.
-  int spinId_ = 0;
-  bool stopBegun_ = false;
-  OneShotSchedule timer_;
-  Settle settle_;
+  int _spinId = 0;
+  bool _stopBegun = false;
+  OneShotSchedule _timer;
+  Settle _settle;
 };
 
 }  // namespace UI::Slot

@@ -28,11 +28,11 @@ void TestRandom::Start() {
   if (!row) row = mainView->GetChildAs<RandomRow>("n0");
   auto* button = mainView->GetChildAs<gui::Button>("n1");
   if (!row || !button) return;
-  row_ = row->handleAs<RandomRow>();
+  _row = row->handleAs<RandomRow>();
   button->onClick().Add([this] {
-    if (RandomRow* r = row_.get()) r->StartSpin("3", 0);
+    if (RandomRow* r = _row.get()) r->StartSpin("3", 0);
     _timer.SetTimer(kStopOrderDelay, [this] {
-      RandomRow* r = row_.get();
+      RandomRow* r = _row.get();
       if (r && r->AllowStop()) r->StopSpin(kStopDelay, true);
     });
   }, mainView);
@@ -41,7 +41,7 @@ void TestRandom::Start() {
 void TestRandom::Update() {
   const float dt = engine::Time::deltaTime();
   _timer.Update(dt);
-  if (RandomRow* r = row_.get()) r->Update(dt);
+  if (RandomRow* r = _row.get()) r->Update(dt);
 }
 
 }  // namespace UI::RandomWin

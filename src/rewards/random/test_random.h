@@ -23,11 +23,11 @@ class TestRandom : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  RandomRow* row() const { return row_.get(); }
+  RandomRow* row() const { return _row.get(); }
 
  private:
   gui::Component* mainView = nullptr;
-  gui::Ref<RandomRow> row_;
+  gui::Ref<RandomRow> _row;
   Tavel::STimer _timer;
 };
 

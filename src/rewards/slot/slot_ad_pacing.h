@@ -18,12 +18,12 @@ class SlotAdPacing {
   // Requests the ad when it was due (ebk1 "fl_task" or "fl_slot_claim"); an
   // ad really shown starts the count again.
   void ShowAdIfNeed();
-  bool needShowAd() const { return needShowAd_; }
+  bool needShowAd() const { return _needShowAd; }
 
  private:
-  bool needShowAd_ = false;
-  bool isTask_ = false;
-  std::optional<Sdk::SdkCountIntervalFilter> intervalFilter_;
+  bool _needShowAd = false;
+  bool _isTask = false;
+  std::optional<Sdk::SdkCountIntervalFilter> _intervalFilter;
 };
 
 // A bean with only ebk1 set.
