@@ -17,6 +17,7 @@
 #include "platform/render/theme.h"
 #include "platform/ui/gui.h"
 #include "support/engine_fixture.h"
+#include "support/script_loop.h"
 
 namespace {
 
@@ -66,15 +67,7 @@ class ScriptRunnerTest : public testsupport::EngineFixture {
     EngineFixture::TearDown();
   }
 
-  // The app's loop: Pump before every frame, one frame per true.
-  int RunScript(app::ScriptRunner& runner) {
-    int frames = 0;
-    while (runner.Pump() && frames < 100000) {
-      engine::Engine::Step(1.0 / 60);
-      ++frames;
-    }
-    return frames;
-  }
+  static int RunScript(app::ScriptRunner& runner) { return apptest::RunScript(runner); }
 
   int clicks = 0;
 };

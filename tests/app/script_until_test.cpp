@@ -16,6 +16,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/gui.h"
 #include "support/engine_fixture.h"
+#include "support/script_loop.h"
 
 namespace {
 
@@ -57,15 +58,7 @@ class ScriptUntilTest : public testsupport::EngineFixture {
     EngineFixture::TearDown();
   }
 
-  // The loop of a --virtual-time run: frames as fast as they come.
-  int RunScript(app::ScriptRunner& runner) {
-    int frames = 0;
-    while (runner.Pump() && frames < 100000) {
-      engine::Engine::Step(1.0 / 60);
-      ++frames;
-    }
-    return frames;
-  }
+  static int RunScript(app::ScriptRunner& runner) { return apptest::RunScript(runner); }
 
   Arrivals* arrivals = nullptr;
 };
