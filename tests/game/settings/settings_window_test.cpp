@@ -120,8 +120,12 @@ TEST_F(SettingsWindowTest, TheSwitchesOpenAsStoredInTheNextRun) {
   for (const auto& r : runs) {
     SCOPED_TRACE(testing::Message() << "sound page " << r.soundPage << ", vibration page " << r.vibratePage);
     OpenSettings();
-    if (r.clickSound) ASSERT_TRUE(Click(Path("sound")));
-    if (r.clickVibrate) ASSERT_TRUE(Click(Path("vibrations")));
+    if (r.clickSound) {
+      ASSERT_TRUE(Click(Path("sound")));
+    }
+    if (r.clickVibrate) {
+      ASSERT_TRUE(Click(Path("vibrations")));
+    }
     Restart();
     StartWith();
     const bool silent = r.soundPage == 1;

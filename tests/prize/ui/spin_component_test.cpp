@@ -100,6 +100,12 @@ TEST_F(SpinTest, TheHighlightWalksTheRingOfOpenSlotsSlowsDownAndClaimsWhereItSto
   ASSERT_GE(claimed, 0);
   EXPECT_EQ(OpenWindows().back(), "PrizeRewardDialog");
   EXPECT_GT(Chips(Save().spinList[claimed].prizeId), 0.0f);
+  // The wait after step k: 0.1 s while 7 or more steps remain of the 20 the
+  // run counts down, then 0.03 s longer each step; to a frame.
+  for (size_t k = 1; k < steps.size(); ++k) {
+    const double wait = 0.1 + 0.03 * static_cast<double>(std::max<int>(0, static_cast<int>(k) - 13));
+    EXPECT_NEAR(steps[k].at - steps[k - 1].at, wait, 1.0 / 60 + 0.001) << "wait after step " << k;
+  }
   // Steps of 0.1 s at first, longer ones at the end.
   const double first = steps[1].at - steps[0].at, last = steps.back().at - steps[steps.size() - 2].at;
   EXPECT_NEAR(first, 0.1, 0.02);
