@@ -8,6 +8,8 @@
 
 #include "platform/engine/wall_clock.h"
 #include "prize/lucky_package_mgr.h"
+#include "prize/real_bubble_mgr.h"
+#include "prize/real_spin_mgr.h"
 #include "prize/real_util.h"
 #include "prize_fixture.h"
 
@@ -131,6 +133,13 @@ TEST_F(ActivityTest, TheNextRoundFollowsAtTheEndWithNoGap) {
   StartActivity();
   ASSERT_EQ(save().roundCount, 1);
   save().rewardDatas[3] = 2.5f;
+  save().rewardDatas[2] = 3.5f;
+  // The old round's bubbles: bubble 2 turned random (prize 2 past 3 chips),
+  // bubble 5 as no fresh refill would make it; and a spin set half played.
+  save().bubbleDatas[2] = Real::data::PrizeData(-1);
+  save().bubbleDatas[5] = Real::data::PrizeData(7);
+  mgr().SpinMgr->RefreshSpinData();
+  save().spinList[0].isClaimed = true;
   save().specialPrizeId = 3;
   save().spinRoundCount = 4;
   save().luckyPackageRewardCount = 2;
@@ -142,6 +151,11 @@ TEST_F(ActivityTest, TheNextRoundFollowsAtTheEndWithNoGap) {
   EXPECT_EQ(save().roundCount, 2);
   EXPECT_EQ(save().startTime, end) << "the new round starts at the old one's end";
   EXPECT_TRUE(save().rewardDatas.empty());
+  EXPECT_TRUE(save().bubbleDatas.empty());
+  EXPECT_TRUE(save().spinList.empty());
+  // Read again, the bubbles are those of a fresh round.
+  EXPECT_EQ(mgr().BubbleMgr->GetBubbleData(2).prizeId, 2);
+  EXPECT_EQ(mgr().BubbleMgr->GetBubbleData(5).prizeId, -1);
   EXPECT_EQ(save().specialPrizeId, 3) << "kept";
   EXPECT_EQ(save().spinRoundCount, 4);
   EXPECT_EQ(save().luckyPackageRewardCount, 2);

@@ -85,6 +85,8 @@ TEST_F(ChipEconomyTest, PrizeBandsTakeTheirBoundsIntoTheHigherBand) {
       {1, 0, 100},   {1, 88.9f, 100}, {1, 89, 20},   {1, 92.9f, 20},  {1, 93, 5},
       {1, 98.9f, 5}, {1, 99, 1},      {1, 150, 1},   {4, 35.5f, 200}, {4, 35.6f, 60},
       {4, 37.2f, 20}, {4, 39.6f, 5},
+      // Held chips whose progress (held / 100 + 0.0001) is the bound itself.
+      {1, 88.99f, 20}, {1, 92.99f, 5}, {1, 98.99f, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.prize) + " at " + std::to_string(c.held));
@@ -106,6 +108,12 @@ TEST_F(ChipEconomyTest, TheFirstPrizeToReach40PercentBecomesTheSpecialPrizeForGo
   save().rewardDatas[5] = 30;  // 75 % of prize 5
   data().SetSpecialPrizeId(5);
   EXPECT_EQ(save().specialPrizeId, 8) << "not replaced";
+  // A progress of exactly 0.4 is enough: 39.99 of prize 1's 100 chips.
+  save().specialPrizeId = -1;
+  save().rewardDatas[1] = 39.99f;
+  data().SetSpecialPrizeId(1);
+  EXPECT_EQ(save().specialPrizeId, 1) << "40 % exactly";
+  save().specialPrizeId = 8;
   save().rewardDatas[8] = 17.8f;  // 89 %
   EXPECT_EQ(data().CalcPrizeWeights(false, false, false).at(7), 60) << "back to its band from 0.89";
   mgr().ResetActivityData();

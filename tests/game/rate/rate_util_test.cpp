@@ -30,7 +30,7 @@ struct Gate {
   bool earning = true;
   std::optional<std::string> content = std::nullopt;  // "fun_rate_switch"; none: no content
   float playTime = 1000;               // seconds played before this run
-  std::optional<int> lastShowMinutesAgo = std::nullopt;  // none: never; negative: ahead of the clock
+  std::optional<double> lastShowMinutesAgo = std::nullopt;  // none: never; negative: ahead of the clock
   int showCount = 0;
   bool hasRate = false;
   bool expected = false;
@@ -58,7 +58,8 @@ class RateGateTest : public testsupport::BareGameTest {
     Sdk::SdkTimeMgr::recordTime = -1;
     clock_.SetDeviceTime(kNow);
     Data::RateData& rate = *Data::DataMgr::Instance().RateData;
-    rate.lastShowTime = g.lastShowMinutesAgo ? kNow - *g.lastShowMinutesAgo * kMinute : 0;
+    rate.lastShowTime =
+        g.lastShowMinutesAgo ? kNow - static_cast<int64_t>(*g.lastShowMinutesAgo * static_cast<double>(kMinute)) : 0;
     rate.showCount = g.showCount;
     rate.hasRate = g.hasRate;
     TakeLog();
@@ -74,6 +75,9 @@ TEST_F(RateGateTest, TheRulesDecideInTheirOrder) {
        .showCount = 1, .expected = false, .logLine = "RateInner 间隔时间不到"},
       {.what = "off the device, shown a minute ago", .onDevice = false, .lastShowMinutesAgo = 1, .showCount = 1,
        .expected = true},
+      // Part minutes do not count: 0.6 is no whole minute yet.
+      {.what = "off the device, shown 36 s ago", .onDevice = false, .lastShowMinutesAgo = 0.6, .showCount = 1,
+       .expected = false, .logLine = "RateInner 当前的间隔时间：0分钟"},
       {.what = "off the device, three shown", .onDevice = false, .lastShowMinutesAgo = 600, .showCount = 3,
        .expected = false, .logLine = "RateInner 超出了展示次数"},
       {.what = "off the device, rated", .onDevice = false, .hasRate = true, .expected = false,
@@ -86,6 +90,11 @@ TEST_F(RateGateTest, TheRulesDecideInTheirOrder) {
        .expected = false, .logLine = "RateInner 评分引导：开关关闭"},
       {.what = "switch at 1", .content = R"({"fun_rate_switch":1,"fun_ratetime":600,"fun_rateagain":90,"fun_ratetop":3})",
        .expected = true, .logLine = "RateInner 评分引导：开关开启"},
+      // Only 2 turns the prompt off: the values beside it leave it on.
+      {.what = "switch at 0", .content = R"({"fun_rate_switch":0,"fun_ratetime":600,"fun_rateagain":90,"fun_ratetop":3})",
+       .expected = true, .logLine = "RateInner 评分引导：开关开启"},
+      {.what = "switch at 3", .content = R"({"fun_rate_switch":3,"fun_ratetime":600,"fun_rateagain":90,"fun_ratetop":3})",
+       .expected = true, .logLine = "RateInner 评分引导：开关开启"},
       {.what = "599 s of 600", .content = kOn, .playTime = 599, .expected = false,
        .logLine = "RateInner 游戏时长不足600"},
       {.what = "600 s of 600", .content = kOn, .playTime = 600, .expected = true},
@@ -93,6 +102,10 @@ TEST_F(RateGateTest, TheRulesDecideInTheirOrder) {
        .expected = true, .logLine = "RateInner 当前的间隔时间：120分钟"},
       {.what = "30 minutes since the last, 90 needed", .content = kOn, .lastShowMinutesAgo = 30, .showCount = 1,
        .expected = false, .logLine = "RateInner 间隔时间不到"},
+      {.what = "89.6 minutes since the last, 90 needed", .content = kOn, .lastShowMinutesAgo = 89.6, .showCount = 1,
+       .expected = false, .logLine = "RateInner 当前的间隔时间：89分钟"},
+      {.what = "exactly 90 minutes since the last", .content = kOn, .lastShowMinutesAgo = 90, .showCount = 1,
+       .expected = true},
       {.what = "three of three shown", .content = kOn, .lastShowMinutesAgo = 600, .showCount = 3, .expected = false},
       {.what = "two of three shown", .content = kOn, .lastShowMinutesAgo = 600, .showCount = 2, .expected = true},
       {.what = "rated before, all else allows", .content = kOn, .hasRate = true, .expected = false},

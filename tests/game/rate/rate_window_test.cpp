@@ -68,19 +68,31 @@ TEST_F(RateWindowTest, ShowingCountsThePromptAndSendsItsStatistic) {
 
 TEST_F(RateWindowTest, FewerThanFiveStarsLeadToTheContactPage) {
   StartWith();
-  Prompt();
-  ASSERT_TRUE(Click(Path("star/star3")));
-  EXPECT_EQ(Lit(), "11100");
-  EXPECT_EQ(Page(kPrompt, "status"), 2);
-  EXPECT_EQ(LinkSdk::Count("rate_rate:task:3"), 1);
-  Shot("rate_three_stars");
-  ASSERT_TRUE(Click(Path("btn")));
-  Run(0.5);
-  EXPECT_EQ(LinkSdk::Count("rate_contact:task:"), 1);
-  EXPECT_EQ(LinkSdk::emailPages, 1);
-  EXPECT_EQ(LinkSdk::storePages, 0);
-  EXPECT_FALSE(Rate().hasRate);
-  EXPECT_FALSE(WindowShown(kPrompt));
+  const struct {
+    int stars;
+    const char* lit;
+  } cases[] = {{1, "10000"}, {2, "11000"}, {3, "11100"}, {4, "11110"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stars);
+    // A fresh player each time, so the lifetime cap stays out of the way.
+    Rate().showCount = 0;
+    Rate().lastShowTime = 0;
+    LinkSdk::Clear();
+    Prompt();
+    ASSERT_TRUE(Click(Path("star/star" + std::to_string(c.stars))));
+    EXPECT_EQ(Lit(), c.lit);
+    EXPECT_EQ(Page(kPrompt, "status"), 2);
+    EXPECT_EQ(LinkSdk::Count("rate_rate:task:" + std::to_string(c.stars)), 1);
+    if (c.stars == 3) Shot("rate_three_stars");
+    ASSERT_TRUE(Click(Path("btn")));
+    Run(0.5);
+    EXPECT_EQ(LinkSdk::Count("rate_contact:task:"), 1);
+    EXPECT_EQ(LinkSdk::Count("rate_go:task:"), 0);
+    EXPECT_EQ(LinkSdk::emailPages, 1);
+    EXPECT_EQ(LinkSdk::storePages, 0);
+    EXPECT_FALSE(Rate().hasRate);
+    EXPECT_FALSE(WindowShown(kPrompt));
+  }
 }
 
 TEST_F(RateWindowTest, FiveStarsLeadToTheStoreAndEndThePromptsForGood) {

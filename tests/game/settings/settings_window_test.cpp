@@ -109,17 +109,40 @@ TEST_F(SettingsWindowTest, VibrationOffDropsEveryHapticAndIsStoredAtOnce) {
 }
 
 TEST_F(SettingsWindowTest, TheSwitchesOpenAsStoredInTheNextRun) {
+  // Each run flips some switches; the next run opens with each switch as
+  // its own setting left it, the two never mixed up.
+  const struct {
+    bool clickSound, clickVibrate;
+    int soundPage, vibratePage;
+  } runs[] = {
+      {true, true, 1, 1},    // both off
+      {true, false, 0, 1},   // sound back on, vibration still off
+      {true, true, 1, 0},    // sound off, vibration back on
+  };
   StartWith();
-  OpenSettings();
-  ASSERT_TRUE(Click(Path("sound")));
-  ASSERT_TRUE(Click(Path("vibrations")));
-  Restart();
-  StartWith();
-  EXPECT_FALSE(audio::Music::IsPlaying()) << "a silent player's next run starts silent";
-  EXPECT_FALSE(gui::Config::clickSoundEnabled());
-  OpenSettings();
-  EXPECT_EQ(Page(Path("sound/sound_switch"), "switch"), 1);
-  EXPECT_EQ(Page(Path("vibrations/vibrate_switch"), "switch"), 1);
+  for (const auto& r : runs) {
+    SCOPED_TRACE(testing::Message() << "sound page " << r.soundPage << ", vibration page " << r.vibratePage);
+    OpenSettings();
+    if (r.clickSound) {
+      ASSERT_TRUE(Click(Path("sound")));
+    }
+    if (r.clickVibrate) {
+      ASSERT_TRUE(Click(Path("vibrations")));
+    }
+    Restart();
+    StartWith();
+    const bool silent = r.soundPage == 1;
+    EXPECT_EQ(audio::Music::IsPlaying(), !silent) << "a silent player's next run starts silent";
+    EXPECT_EQ(gui::Config::clickSoundEnabled(), !silent);
+    OpenSettings();
+    EXPECT_EQ(Page(Path("sound/sound_switch"), "switch"), r.soundPage);
+    EXPECT_EQ(Page(Path("vibrations/vibrate_switch"), "switch"), r.vibratePage);
+    const Data::GameConfigData& config = *Data::DataMgr::Instance().GameConfigData;
+    EXPECT_EQ(config.isOpenSound, r.soundPage == 0);
+    EXPECT_EQ(config.isOpenVibrate, r.vibratePage == 0);
+    ASSERT_TRUE(Click(Path("close")));
+    Run(0.5);
+  }
 }
 
 TEST_F(SettingsWindowTest, TheLinksLeaveThroughTheSdkAndTheSettingsStay) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/records/data_mgr.h"
 #include "framework/fui/fui_mgr.h"
@@ -55,9 +56,12 @@ TEST_F(PrizeUiTest, APoppedBubblePaysItsPrizeShowsTheRewardWindowAndComesBackRef
   Save().rewardDatas[2] = 2.95f;  // one more win passes 3 chips: refilled as random
   Real::ui::RealDialogFty::OpenRealMainDialog(1);
   Run(0.3);
+  TakeCalls();
+  const int sounds = SoundsStarted();
   ASSERT_TRUE(Click(Bubble(2)));
   // The desktop grants the video at once.
   EXPECT_GT(Chips(2), 2.95f);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"AdPageClick:1011:ji_bubble", "Load2ShowRewardAd:1011:ji_bubble"}));
   auto* movie = dynamic_cast<gui::MovieClip*>(Find(Bubble(2) + "/aMovie"));
   ASSERT_NE(movie, nullptr);
   EXPECT_TRUE(movie->IsShown());
@@ -66,20 +70,57 @@ TEST_F(PrizeUiTest, APoppedBubblePaysItsPrizeShowsTheRewardWindowAndComesBackRef
   Run(0.6);
   Shot("bubble_reward");
   EXPECT_FALSE(movie->IsShown()) << "the burst stays after its frames";
+  // The burst, then the chip window: one sound each.
+  EXPECT_EQ(SoundsStarted(), sounds + 2);
+  EXPECT_TRUE(SoundLoaded(kBurstSound));
+  EXPECT_TRUE(SoundLoaded(kChipWindowSound));
+  EXPECT_FALSE(SoundLoaded(kFlySound));
+  EXPECT_FALSE(SoundLoaded(kStepSound));
   // Refilled behind the window: more than 3 chips, so a mystery bubble now.
   EXPECT_EQ(Page(Bubble(2), "type"), "random");
   ASSERT_TRUE(Click("PrizeRewardDialog/m_btnClaim"));
   Run(0.1);
+  // Its close offers the next video; the fly-in sounds.
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"AdPageShow:1011:ji_bubble"});
+  EXPECT_EQ(SoundsStarted(), sounds + 3);
+  EXPECT_TRUE(SoundLoaded(kFlySound));
   EXPECT_EQ(gui::TestDriver::FindAll("PrizeChip").size(), 10u) << "no fly-in after the reward window";
   Run(0.6);
   EXPECT_NEAR(Find(Bubble(2))->alpha(), 1.0f, 0.01f) << "the bubble did not come back";
 }
 
+// Taps before a video is granted: one click report for the cycle, a video
+// asked for each tap, and the bubble tapped last pays. The next payment
+// cycle reports its own click.
+TEST_F(PrizeUiTest, TapsBeforeAGrantedVideoReportOneClickAndTheLastBubblePays) {
+  Real::ui::RealDialogFty::OpenRealMainDialog(1);
+  Run(0.3);
+  PrizeSdk::holdRewards = true;
+  TakeCalls();
+  ASSERT_TRUE(Click(Bubble(1)));
+  ASSERT_TRUE(Click(Bubble(3)));
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"AdPageClick:1011:ji_bubble", "Load2ShowRewardAd:1011:ji_bubble",
+                                                   "Load2ShowRewardAd:1011:ji_bubble"}));
+  EXPECT_TRUE(Save().rewardDatas.empty()) << "paid before a video was granted";
+  PrizeSdk::held.resize(1);  // one video watched to its end
+  PrizeSdk::GrantHeld();
+  Run(0.3);
+  EXPECT_EQ(Chips(1), 0.0f);
+  EXPECT_GT(Chips(3), 0.0f);
+  ASSERT_TRUE(Click("PrizeRewardDialog/m_btnClaim"));
+  Run(0.3);
+  TakeCalls();
+  ASSERT_TRUE(Click(Bubble(4)));
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"AdPageClick:1011:ji_bubble", "Load2ShowRewardAd:1011:ji_bubble"}));
+}
+
 TEST_F(PrizeUiTest, ALuckyGiftFliesOverTheScreenFreezesForTheSlotMachineAndGoesByItself) {
   Save().luckyPackageCd = 1;
+  TakeCalls();
   Tick(1);
   auto found = gui::TestDriver::FindAll("LuckyPackage");
   ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"package_show::"});
   auto* node = dynamic_cast<Real::ui::LuckyPackageNode*>(Find(found[0]));
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->parent(), gui::Root::Instance());
@@ -103,6 +144,7 @@ TEST_F(PrizeUiTest, ALuckyGiftFliesOverTheScreenFreezesForTheSlotMachineAndGoesB
   Run(node->flightSeconds());
   EXPECT_TRUE(gui::TestDriver::FindAll("LuckyPackage").empty());
   EXPECT_EQ(Save().luckyPackageCd, 180);
+  EXPECT_TRUE(TakeCalls().empty()) << "a gift that flew away sends nothing more";
 }
 
 TEST_F(PrizeUiTest, TheFirstLuckyGiftIsFreeAndItsClaimOpensThePrizeWindowWithItsFlyIn) {
@@ -110,6 +152,7 @@ TEST_F(PrizeUiTest, TheFirstLuckyGiftIsFreeAndItsClaimOpensThePrizeWindowWithIts
   Tick(1);
   auto found = gui::TestDriver::FindAll("LuckyPackage");
   ASSERT_EQ(found.size(), 1u);
+  TakeCalls();
   ASSERT_TRUE(Click(found[0]));
   Run(0.3);
   EXPECT_TRUE(gui::TestDriver::FindAll("LuckyPackage").empty());
@@ -117,7 +160,12 @@ TEST_F(PrizeUiTest, TheFirstLuckyGiftIsFreeAndItsClaimOpensThePrizeWindowWithIts
   EXPECT_EQ(Page("LuckyPackageDialog", "state"), "free");
   EXPECT_EQ(Page("LuckyPackageDialog", "type"), "fixed");
   EXPECT_EQ(pauses, 1);
+  EXPECT_TRUE(TakeCalls().empty()) << "a free gift offers no video";
+  auto* dialog = Tavel::FUIMgr::Instance().Get<Real::ui::LuckyPackageDialog>();
+  ASSERT_NE(dialog, nullptr);
+  const int offered = dialog->prizeId;
   Shot("lucky_free");
+  const int sounds = SoundsStarted();
   ASSERT_TRUE(Click("LuckyPackageDialog/m_btnFreeClaim"));
   Run(0.1);
   EXPECT_EQ(OpenWindows(), std::vector<std::string>{"RealMainDialog"});
@@ -125,6 +173,16 @@ TEST_F(PrizeUiTest, TheFirstLuckyGiftIsFreeAndItsClaimOpensThePrizeWindowWithIts
   float total = 0;
   for (const auto& [id, chips] : Save().rewardDatas) total += chips;
   EXPECT_GT(total, 0.0f);
+  EXPECT_GT(Chips(offered), 0.0f) << "the offered prize paid";
+  // The main window opens for the fly-in, then the gift's window reports
+  // its close: the prize and close type 3.
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"AdPageShow:1011:ji_bubble", "AdPageShow:1011:ji_spin",
+                                                   "LoadRewardAd:1011", "gift_s:2:",
+                                                   "package_s:" + std::to_string(offered) + ":3"}));
+  // No chip window on a free claim: only the fly-in sounds.
+  EXPECT_EQ(SoundsStarted(), sounds + 1);
+  EXPECT_TRUE(SoundLoaded(kFlySound));
+  EXPECT_FALSE(SoundLoaded(kChipWindowSound));
   EXPECT_EQ(gui::TestDriver::FindAll("PrizeChip").size(), 10u);
   // A claim hands the pause to the main window: no resume until it closes.
   EXPECT_EQ(resumes, 0);
@@ -134,28 +192,50 @@ TEST_F(PrizeUiTest, TheFirstLuckyGiftIsFreeAndItsClaimOpensThePrizeWindowWithIts
 
 TEST_F(PrizeUiTest, ALaterGiftCostsAVideoAndClosingItPaysNothingAndResumes) {
   Save().luckyPackageRewardCount = 5;  // the sixth gift: a mystery prize
+  TakeCalls();
   Real::ui::RealDialogFty::OpenLuckyPackageDialog();
   Run(0.3);
   EXPECT_EQ(Page("LuckyPackageDialog", "state"), "ad");
   EXPECT_EQ(Page("LuckyPackageDialog", "type"), "random");
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"LoadRewardAd:1011", "AdPageShow:1011:ji_package"}));
   Shot("lucky_video");
   ASSERT_TRUE(Click("LuckyPackageDialog/m_btnClose"));
   Run(0.3);
   EXPECT_TRUE(Save().rewardDatas.empty());
   EXPECT_EQ(resumes, 1);
   EXPECT_FALSE(Tavel::FUIMgr::Instance().HasPopUpWindow());
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"package_s:-1:1"}) << "the offered random prize, close type 1";
   // Again, and this time the video: the chip window, then the main window.
   Real::ui::RealDialogFty::OpenLuckyPackageDialog();
   Run(0.3);
+  TakeCalls();
+  PrizeSdk::holdRewards = true;
   ASSERT_TRUE(Click("LuckyPackageDialog/m_btnVideo"));
+  ASSERT_TRUE(Click("LuckyPackageDialog/m_btnVideo"));
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"AdPageClick:1011:ji_package", "Load2ShowRewardAd:1011:ji_package",
+                                                   "Load2ShowRewardAd:1011:ji_package"}))
+      << "the click is reported once in this window";
+  EXPECT_EQ(Save().luckyPackageRewardCount, 5) << "paid before the video was granted";
+  const int sounds = SoundsStarted();
+  PrizeSdk::GrantHeld();
   Run(0.3);
   EXPECT_EQ(OpenWindows(), std::vector<std::string>{"PrizeRewardDialog"});
-  EXPECT_EQ(Save().luckyPackageRewardCount, 6);
+  EXPECT_EQ(Save().luckyPackageRewardCount, 6) << "two granted videos, one claim";
+  ASSERT_EQ(Save().rewardDatas.size(), 1u);
+  const int drawn = Save().rewardDatas.begin()->first;
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"package_s:" + std::to_string(drawn) + ":2"})
+      << "the prize drawn at the claim, close type 2";
+  EXPECT_EQ(SoundsStarted(), sounds + 1);
+  EXPECT_TRUE(SoundLoaded(kChipWindowSound));
   ASSERT_TRUE(Click("PrizeRewardDialog/m_btnClaim"));
   Run(0.1);
   EXPECT_EQ(OpenWindows(), std::vector<std::string>{"RealMainDialog"});
   EXPECT_EQ(gui::TestDriver::FindAll("PrizeChip").size(), 10u);
   EXPECT_EQ(resumes, 1);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"AdPageShow:1011:ji_bubble", "AdPageShow:1011:ji_spin",
+                                                   "LoadRewardAd:1011", "gift_s:2:"}));
+  EXPECT_EQ(SoundsStarted(), sounds + 2);
+  EXPECT_TRUE(SoundLoaded(kFlySound));
 }
 
 }  // namespace

@@ -56,8 +56,10 @@ TEST_F(PrizeUiTest, PreActivityWindowShowsTheDollarsAgainstTheStartThreshold) {
     SCOPED_TRACE(c.condition);
     Save().saveCondition = c.condition;
     Data::DataMgr::Instance().Reward->dollar = c.dollarUnits;
+    TakeCalls();
     RealDialogFty::OpenRealForeshowDialog();
     Run(0.3);
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"gift_lock_s::"});
     EXPECT_FLOAT_EQ(BarValue("RealForeshowDialog/bar"), c.bar);
     EXPECT_EQ(Text("RealForeshowDialog/bar/title"), c.barText);
     EXPECT_NE(Text("RealForeshowDialog/title").find(std::string("$") + c.count + " "), std::string::npos)
@@ -76,15 +78,23 @@ TEST_F(PrizeUiTest, DetailWindowSwipesThroughThePrizePictures) {
   RealDialogFty::OpenRealMainDialog(1);
   Run(0.3);
   ScrollTo(std::string(kList) + "/prize1");
+  TakeCalls();
   ASSERT_TRUE(Click(std::string(kList) + "/prize1/iconBtn"));
   Run(0.3);
   ASSERT_EQ(OpenWindows().back(), "RealPrizeInfoDialog");
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"gift_c:1:12.5"}) << "the prize and its chips";
   EXPECT_FLOAT_EQ(BarValue("RealPrizeInfoDialog/bar"), 12.5f);
   EXPECT_EQ(Text("RealPrizeInfoDialog/bar/title"), "12.5/100");
   EXPECT_EQ(Text("RealPrizeInfoDialog/title"), "Smart Phone");
   EXPECT_EQ(Page("RealPrizeInfoDialog", "arrow"), "right");
   EXPECT_EQ(Page("RealPrizeInfoDialog", "tabCount"), "tab3");
   EXPECT_EQ(dynamic_cast<gui::Loader*>(Find("RealPrizeInfoDialog/icon2"))->url(), "ui://RealReward2/prize_phone2");
+  // The further pictures come from the package the main window loaded.
+  for (const char* icon : {"icon1", "icon2", "icon3"}) {
+    auto* loader = dynamic_cast<gui::Loader*>(Find(std::string("RealPrizeInfoDialog/") + icon));
+    ASSERT_NE(loader, nullptr) << icon;
+    EXPECT_NE(loader->component(), nullptr) << icon << " is blank: " << loader->url();
+  }
   Shot("prize_info_1");
   struct Move {
     float dx;
@@ -126,9 +136,11 @@ TEST_F(PrizeUiTest, TheBallRowRedeemsTwentyCardsOnlyWithEnoughChips) {
   const std::string row = std::string(kList) + "/prize11";
   ScrollTo(row);
   EXPECT_EQ(Text(row + "/bar/title"), "20/20");
+  TakeCalls();
   ASSERT_TRUE(Click(row + "/iconBtn"));
   Run(0.3);
   EXPECT_EQ(OpenWindows().back(), "RealPrizeRedeemDialog");
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"gift_c:11:20"});
   Shot("redeem");
   ASSERT_TRUE(Click("RealPrizeRedeemDialog/m_btnClaim"));
   Run(0.3);
@@ -137,9 +149,11 @@ TEST_F(PrizeUiTest, TheBallRowRedeemsTwentyCardsOnlyWithEnoughChips) {
   EXPECT_NEAR(Save().rewardDatas[11], 0.0f, 0.001f);
   EXPECT_EQ(Text(row + "/bar/title"), "0/20");
   // Now short of 20: the icon opens the detail window instead.
+  TakeCalls();
   ASSERT_TRUE(Click(row + "/iconBtn"));
   Run(0.3);
   EXPECT_EQ(OpenWindows().back(), "RealPrizeInfoDialog");
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"gift_c:11:0"});
 }
 
 TEST_F(PrizeUiTest, ARefusedRedeemKeepsTheWindowOpenAndChangesNothing) {
@@ -155,8 +169,10 @@ TEST_F(PrizeUiTest, ARefusedRedeemKeepsTheWindowOpenAndChangesNothing) {
 }
 
 TEST_F(PrizeUiTest, RulesShowTheSupportAddressAndTheirButtons) {
+  TakeCalls();
   RealDialogFty::OpenRuleDialog(2);
   Run(0.3);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"rule_s:2:"});
   const std::string email = Sdk::SdkMgr::Instance().GetEmail();
   ASSERT_FALSE(email.empty());
   EXPECT_NE(Text("RealRuleDialog/list/desc/text1").find(email), std::string::npos)

@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "data/records/data_mgr.h"
+#include "framework/sound_manager.h"
+#include "platform/audio/effects.h"
+#include "sdk/sdk_statics_bean.h"
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "framework/fui/fui_mgr.h"
@@ -30,6 +33,48 @@
 
 namespace prizeui {
 
+namespace {
+std::string BeanTag(const Sdk::SdkStaticsBean* bean) { return bean ? bean->GetEbk1() : "null"; }
+}  // namespace
+
+void PrizeSdk::Clear() {
+  calls.clear();
+  holdRewards = false;
+  held.clear();
+}
+
+void PrizeSdk::GrantHeld() {
+  std::vector<Sdk::Action> grant;
+  grant.swap(held);
+  for (Sdk::Action& a : grant)
+    if (a) a();
+}
+
+void PrizeSdk::LoadRewardAd(int position) { calls.push_back("LoadRewardAd:" + std::to_string(position)); }
+
+void PrizeSdk::Load2ShowRewardAd(int position, const Sdk::SdkStaticsBean* bean, Sdk::Action sdkCallback) {
+  calls.push_back("Load2ShowRewardAd:" + std::to_string(position) + ":" + BeanTag(bean));
+  if (holdRewards) {
+    held.push_back(std::move(sdkCallback));
+    return;
+  }
+  SdkDefaultProxy::Load2ShowRewardAd(position, bean, std::move(sdkCallback));
+}
+
+void PrizeSdk::AdPageShow(int position, const Sdk::SdkStaticsBean* bean) {
+  calls.push_back("AdPageShow:" + std::to_string(position) + ":" + BeanTag(bean));
+}
+
+void PrizeSdk::AdPageClick(int position, const Sdk::SdkStaticsBean* bean) {
+  calls.push_back("AdPageClick:" + std::to_string(position) + ":" + BeanTag(bean));
+}
+
+void PrizeSdk::Statics512(const std::string& e, const std::string& a, const std::string& b,
+                          const Sdk::StringPairs* x) {
+  calls.push_back(e + ":" + a + ":" + b);
+  SdkDefaultProxy::Statics512(e, a, b, x);
+}
+
 void PrizeUiTest::SetUp() {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Log::SetStderrEnabled(false);
@@ -38,6 +83,8 @@ void PrizeUiTest::SetUp() {
   Coupon::CouponUtil::ResetInstanceForTests();
   Sdk::SdkMgr::Instance().Reset();
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+  PrizeSdk::Clear();
+  Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<PrizeSdk>(); }, /*offDevice=*/true);
   Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_eid", R"({"lucky_gold_switch":1})");
   Sdk::proxy::SdkDefaultProxy::SetAbContent("real_reward", R"({"lucky_gift_switch":1,"lucky_gift_open":1})");
@@ -69,6 +116,8 @@ void PrizeUiTest::TearDown() {
   Coupon::CouponUtil::ResetInstanceForTests();
   gui::ClearFonts();
   testsupport::TearDownGameWorld();
+  Sdk::SdkMgr::SetAndroidFactory(nullptr);
+  PrizeSdk::Clear();
   engine::Log::SetStderrEnabled(true);
 }
 
@@ -134,6 +183,18 @@ void ScrollBodyTo(const std::string& path) {
 void PrizeUiTest::ScrollTo(const std::string& path) {
   ScrollBodyTo(path);
   Run(0.1);
+}
+
+std::vector<std::string> PrizeUiTest::TakeCalls() {
+  std::vector<std::string> taken;
+  taken.swap(PrizeSdk::calls);
+  return taken;
+}
+
+int PrizeUiTest::SoundsStarted() { return audio::Effects::StartedCount(); }
+
+bool PrizeUiTest::SoundLoaded(const std::string& name) {
+  return Tavel::SoundManager::Instance()->GetAudioClip("Audio/RealReward/" + name) != nullptr;
 }
 
 void PrizeUiTest::Shot(const std::string& name) {

@@ -12,6 +12,7 @@
 
 #include "platform/ui/object.h"
 #include "prize/data/reward_save_data.h"
+#include "sdk/proxy/sdk_default_proxy.h"
 #include "support/seed_switch.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
@@ -22,6 +23,34 @@ class Window;
 }
 
 namespace prizeui {
+
+// The SDK of the prize tests: the desktop's answers, with every statistic
+// and every advertisement call recorded as one line: "event:ebk1:ebk2",
+// "LoadRewardAd:1011", "Load2ShowRewardAd:1011:ji_spin",
+// "AdPageShow:1011:ji_bubble", "AdPageClick:1011:ji_package". A video's
+// reward is granted at once, or held while holdRewards is set.
+class PrizeSdk : public Sdk::proxy::SdkDefaultProxy {
+ public:
+  static inline std::vector<std::string> calls;
+  static inline bool holdRewards = false;
+  static inline std::vector<Sdk::Action> held;
+  static void Clear();
+  // Grants the videos held so far, oldest first.
+  static void GrantHeld();
+
+  void LoadRewardAd(int position) override;
+  void Load2ShowRewardAd(int position, const Sdk::SdkStaticsBean* bean, Sdk::Action sdkCallback) override;
+  void AdPageShow(int position, const Sdk::SdkStaticsBean* bean) override;
+  void AdPageClick(int position, const Sdk::SdkStaticsBean* bean) override;
+  void Statics512(const std::string& e, const std::string& a, const std::string& b,
+                  const Sdk::StringPairs* x) override;
+};
+
+// The prize module's four sounds ("Audio/RealReward/...").
+inline constexpr const char* kBurstSound = "气泡破碎_1";
+inline constexpr const char* kChipWindowSound = "碎片弹窗_1";
+inline constexpr const char* kFlySound = "普通中奖_1";
+inline constexpr const char* kStepSound = "转动声音_1";
 
 // UI lookups shared by the prize tests (paths as the test driver reads
 // them).
@@ -53,6 +82,13 @@ class PrizeUiTest : public ::testing::Test {
   void ScrollTo(const std::string& path);
   // Saves the screen under the build folder's test-shots/prize.
   static void Shot(const std::string& name);
+  // The SDK calls recorded since the last take (PrizeSdk).
+  static std::vector<std::string> TakeCalls();
+  // Effects started since the audio device opened.
+  static int SoundsStarted();
+  // Whether the module's sound of that name was ever played in this test
+  // (a clip is loaded on its first play and kept).
+  static bool SoundLoaded(const std::string& name);
   // The game events "PauseGame" and "ResumeGame" seen since SetUp.
   int pauses = 0, resumes = 0;
 

@@ -2,6 +2,9 @@
 // buttons, its listeners, and its close while the module is pushing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/fui/fui_mgr.h"
 #include "game/settings/gam_instructions_window.h"
 #include "platform/ui/component.h"
@@ -77,6 +80,23 @@ TEST_F(PrizeUiTest, MainWindowShowsEveryPrizeWithItsProgressAndTheTimeLeft) {
   EXPECT_FALSE(Tavel::FUIMgr::Instance().HasPopUpWindow());
 }
 
+// What the window tells the SDK as it opens: the bubble and spin video
+// offers shown, the module's video preloaded, then "gift_s" with the open
+// type. Closing it sends nothing.
+TEST_F(PrizeUiTest, OpeningTheMainWindowReportsItsOffersAndItsOpenType) {
+  for (int openType : {1, 2}) {
+    SCOPED_TRACE(openType);
+    TakeCalls();
+    RealDialogFty::OpenRealMainDialog(openType);
+    Run(0.3);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"AdPageShow:1011:ji_bubble", "AdPageShow:1011:ji_spin",
+                                                     "LoadRewardAd:1011", "gift_s:" + std::to_string(openType) + ":"}));
+    ASSERT_TRUE(Click("RealMainDialog/m_btnBack"));
+    Run(0.3);
+    EXPECT_TRUE(TakeCalls().empty());
+  }
+}
+
 TEST_F(PrizeUiTest, ReopeningTheMainWindowLeavesListenersOnlyForTheOpenOne) {
   const int before = Owners();
   int during = 0;
@@ -125,14 +145,17 @@ TEST_F(PrizeUiTest, ClosingTheMainWindowDuringAPushReachesNoneOfItsCallbacks) {
 TEST_F(PrizeUiTest, MainWindowButtonsOpenTheRulesAndEachHelpSection) {
   RealDialogFty::OpenRealMainDialog(1);
   Run(0.3);
+  TakeCalls();
   ASSERT_TRUE(Click("RealMainDialog/m_btnRule"));
   Run(0.3);
   EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"RealMainDialog", "RealRuleDialog"}));
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"rule_s:1:"}) << "the rules button";
   ASSERT_TRUE(Click("RealRuleDialog/m_btnClose"));
   Run(0.3);
   ASSERT_TRUE(Click(std::string(kBody) + "/m_btnTitle"));
   Run(0.3);
   EXPECT_EQ(OpenWindows().back(), "RealRuleDialog");
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"rule_s:2:"}) << "the title";
   ASSERT_TRUE(Click("RealRuleDialog/m_btnClose"));
   Run(0.3);
   // Each section's help is the game's help page, opened at its own part.
@@ -156,8 +179,13 @@ TEST_F(PrizeUiTest, AWinFliesTenChipsAndAFloatWordIntoTheStrip) {
   Run(0.3);
   const float paid = 0.01f;
   Save().rewardDatas[5] = 3.51f;
+  const int sounds = SoundsStarted();
+  ASSERT_FALSE(SoundLoaded(kFlySound));
   RealMgr::Instance().PushEvent(Real::RealEventType::RewardFlyAnimation,
                                 {std::any(Real::data::PrizeRewardBean(5, paid))});
+  EXPECT_EQ(SoundsStarted(), sounds + 1) << "one sound for the fly-in";
+  EXPECT_TRUE(SoundLoaded(kFlySound));
+  EXPECT_FALSE(SoundLoaded(kChipWindowSound));
   EXPECT_EQ(gui::TestDriver::FindAll("PrizeChip").size(), 10u);
   const auto words = gui::TestDriver::FindAll("FloatWord");
   ASSERT_EQ(words.size(), 1u);

@@ -194,6 +194,24 @@ TEST_F(SubmitTest, SmallWithdrawDateIsItsNetworkTimeInLocalTime) {
   EXPECT_EQ(StoredGame()->smallWithdrawTimestamp, 1719843359000LL);
 }
 
+// A phone whose own clock is off: the small withdraw is dated by the
+// network time it stores, every other kind by the device's clock.
+TEST_F(SubmitTest, OnlyTheSmallWithdrawIsDatedByTheNetworkClock) {
+  clock_.SetTimeZone("Europe/Berlin");
+  clock_.SetDeviceTime(1719843359000LL);  // 16:15:59 CEST on the device
+  UsePhone();
+  coupontest::PhoneSdk::ntpAheadMs = (3 * 3600 + 120) * 1000LL;  // the network says 19:17:59
+  const auto small = WithdrawSubmit::Submit(WithdrawDetail::WITHDRAW_SMALL, "a@b.com");
+  ASSERT_EQ(small.status, Status::Submitted);
+  EXPECT_EQ(Game().smallWithdrawTimestamp, 1719843359000LL + (3 * 3600 + 120) * 1000LL);
+  EXPECT_EQ(small.detail.date, "2024-07-01 19:17");
+  const auto gift = WithdrawSubmit::Submit(WithdrawDetail::WITHDRAW_AMZ, "a@b.com");
+  ASSERT_EQ(gift.status, Status::Submitted);
+  EXPECT_EQ(gift.detail.date, "2024-07-01 16:15");
+  ASSERT_EQ(Requests(), 2u);
+  EXPECT_EQ((*Withdraws().datas)[0].date, "2024-07-01 19:17");
+}
+
 // The dollar event comes after the request is appended and the coupons
 // are taken, and before anything is stored.
 TEST_F(SubmitTest, TheBalanceEventFindsTheNewRequest) {

@@ -22,7 +22,10 @@ class PhoneSdk : public Sdk::proxy::SdkDefaultProxy {
   static inline bool ntpReady = true;
   static inline bool updateUser = false;
   static inline bool networkOk = true;
+  // How far the network clock is ahead of the device's own.
+  static inline int64_t ntpAheadMs = 0;
   bool HadInitNtpTime() override { return ntpReady; }
+  int64_t GetCurrentNtpTime() override { return SdkDefaultProxy::GetCurrentNtpTime() + ntpAheadMs; }
   bool IsUpdateUser() override { return updateUser; }
   bool IsNetworkOk() override { return networkOk; }
 };
@@ -38,6 +41,7 @@ class CouponTest : public roundtest::RoundLogicTest {
     PhoneSdk::ntpReady = true;
     PhoneSdk::updateUser = false;
     PhoneSdk::networkOk = true;
+    PhoneSdk::ntpAheadMs = 0;
     Sdk::SdkMgr::SetAndroidFactory(nullptr);
     engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
     RoundLogicTest::TearDown();

@@ -26,6 +26,7 @@ struct GateCase {
   bool queueOpen = false;
   bool quick = false;
   bool newUserAfter = true;
+  const char* earlier = nullptr;  // a delivery decided before this one
 };
 
 class GateTest : public CouponTest, public ::testing::WithParamInterface<GateCase> {};
@@ -40,8 +41,16 @@ TEST_P(GateTest, DecidesBothFeatures) {
   }
   // Audit mode follows the A/B group unless the install was an upgrade.
   roundtest::SetAuditMode(c.audit);
-  FunBingo(c.funBingo);
   Game().isNewUser = c.seenNew;
+  if (c.earlier) {
+    FunBingo(c.earlier);
+    Coupons().Init();
+    Queue().Init();
+    Game().isNewUser = c.seenNew;
+  }
+  const bool couponInitBefore = Game().isCouponInit;
+  const bool rankBefore = Game().queueRank0 != 0;
+  FunBingo(c.funBingo);
 
   Coupons().Init();
   Queue().Init();
@@ -51,8 +60,8 @@ TEST_P(GateTest, DecidesBothFeatures) {
   EXPECT_EQ(Queue().queueRankQuick, c.quick);
   EXPECT_EQ(Game().isNewUser, c.newUserAfter);
   EXPECT_EQ(StoredGame()->isNewUser, c.newUserAfter) << "the entry gate saves GameData";
-  EXPECT_EQ(Game().isCouponInit, c.couponOpen);
-  EXPECT_EQ(Game().queueRank0 != 0, c.queueOpen);
+  EXPECT_EQ(Game().isCouponInit, c.couponOpen || couponInitBefore);
+  EXPECT_EQ(Game().queueRank0 != 0, c.queueOpen || rankBefore);
 }
 
 constexpr const char* kBoth1 = R"({"cash_coupon_switch":1,"small_withdraw_queuing_switch":1})";
@@ -81,7 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"phone_upgraded", true, kBoth1, false, true, true, false, true, false, false, false, false},
         GateCase{"phone_upgraded_seen_new", true, kBoth1, false, true, true, true, true, true, true, false},
         // The earning switch off closes both after marking the player.
-        GateCase{"phone_earning_off", true, kBoth3, false, true, false, false, false, false, false, false}),
+        GateCase{"phone_earning_off", true, kBoth3, false, true, false, false, false, false, false, false},
+        // Each delivery starts from the normal rank column: one without the
+        // switch, or unreadable, goes back to it.
+        GateCase{.name = "quick_then_no_queue_member", .phone = false, .funBingo = R"({"cash_coupon_switch":1})",
+                 .couponOpen = true, .earlier = kBoth3},
+        GateCase{.name = "quick_then_not_json", .phone = false, .funBingo = "not json", .earlier = kBoth3},
+        GateCase{.name = "quick_then_empty", .phone = false, .funBingo = "", .earlier = kBoth3},
+        GateCase{.name = "quick_then_normal", .phone = false, .funBingo = kBoth1, .couponOpen = true,
+                 .queueOpen = true, .earlier = kBoth3},
+        GateCase{.name = "normal_then_quick", .phone = false, .funBingo = kBoth3, .couponOpen = true,
+                 .queueOpen = true, .quick = true, .earlier = kBoth1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The shipped desktop content turns all three switches on; without it all

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -147,6 +148,40 @@ TEST_F(PuzzleGeneratorTest, PicksFollowTheWeights) {
   for (int i = 0; i < draws; ++i) ++first[IphonePuzzleGenerator::Generate(list, true).front()];
   EXPECT_NEAR(first[16], draws * 8 / 11, 150);
   EXPECT_NEAR(first[17], draws / 11, 100);
+}
+
+// The second and third pieces are weighted too: each is a weighted pick
+// among the pieces not drawn yet. The odds of every position come from all
+// orders of the four pieces.
+TEST_F(PuzzleGeneratorTest, EveryPickFollowsTheWeightsOfThePiecesLeft) {
+  const std::vector<Row> list{Piece(16, 8), Piece(17, 4), Piece(18, 2), Piece(19, 1)};
+  std::vector<std::map<int, double>> odds(3);
+  std::vector<size_t> order{0, 1, 2, 3};
+  do {
+    double p = 1, left = 15;
+    for (size_t k = 0; k < 3; ++k) {
+      p *= list[order[k]].Weight / left;
+      left -= list[order[k]].Weight;
+    }
+    for (size_t k = 0; k < 3; ++k) odds[k][list[order[k]].Num] += p;
+  } while (std::next_permutation(order.begin(), order.end()));
+  // Unweighted later picks would give piece 16 a second place 1/3 of the
+  // time it is not first, about 0.15 instead of 0.31.
+  ASSERT_NEAR(odds[1][16], 0.31, 0.01);
+  std::vector<std::map<int, int>> seen(3);
+  const int draws = 6000;
+  for (int i = 0; i < draws; ++i) {
+    const std::vector<int> p = IphonePuzzleGenerator::Generate(list, true);
+    ASSERT_EQ(p.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) ++seen[k][p[k]];
+  }
+  for (size_t k = 0; k < 3; ++k) {
+    for (const Row& row : list) {
+      // About five standard deviations of a count of 6000 draws.
+      EXPECT_NEAR(seen[k][row.Num] / static_cast<double>(draws), odds[k][row.Num], 0.03)
+          << "pick " << k + 1 << ", piece " << row.Num;
+    }
+  }
 }
 
 TEST_F(PuzzleGeneratorTest, DrawsComeFromTheSeededSharedGenerator) {
