@@ -7,12 +7,15 @@
 #include "data/records/data_mgr.h"
 #include "data/records/reward_value.h"
 #include "game/home/home_page.h"
-#include "game/main/main_scene_fixture.h"
 #include "game/round/game_page.h"
 #include "platform/ui/component.h"
 #include "platform/ui/test_driver.h"
+#include "support/game/main_scene_test.h"
 
 namespace maintest {
+
+using testsupport::MainSceneTest;
+
 namespace {
 
 // The object's box in root coordinates (no rotation is used here).

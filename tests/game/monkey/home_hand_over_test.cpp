@@ -8,10 +8,10 @@
 #include "game/home/home_page.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/game_script.h"
-#include "support/game/game_run.h"
 #include "game/round/game_page.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/transition.h"
+#include "support/app/game_run.h"
 
 namespace monkey {
 

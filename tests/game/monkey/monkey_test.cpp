@@ -14,7 +14,6 @@
 #include "game/logic/game_items_generator.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/game_script.h"
-#include "support/game/game_run.h"
 #include "game/monkey/monkey.h"
 #include "game/monkey/round_watch.h"
 #include "game/round/game_page.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
 #include "rewards/logic/slot_reward_generator.h"
+#include "support/app/game_run.h"
 
 namespace monkey {
 

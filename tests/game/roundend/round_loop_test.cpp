@@ -11,7 +11,6 @@
 #include "game/home/home_page.h"
 #include "game/logic/audit_mode_source.h"
 #include "game/logic/guide_stage.h"
-#include "game/main/main_scene_fixture.h"
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
 #include "game/round/game_items.h"
@@ -19,7 +18,8 @@
 #include "game/util/common_util.h"
 #include "platform/ui/button.h"
 #include "platform/ui/test_driver.h"
-#include "sdk/proxy/sdk_default_proxy.h"
+#include "support/data/records_world.h"
+#include "support/game/main_scene_test.h"
 
 namespace roundendtest {
 namespace {
@@ -27,18 +27,14 @@ namespace {
 using UI::Game::GamePage;
 using UI::Main::GameScript;
 
-class RoundLoopTest : public maintest::MainSceneTest {
+class RoundLoopTest : public testsupport::MainSceneTest {
  protected:
   void SetUp() override {
     MainSceneTest::SetUp();
-    SetAuditMode(false);
+    testsupport::SetAuditMode(false);
     // As the loading scene wires it.
     UI::Game::AuditModeSource::Set([] { return Util::CommonUtil::isAuditModeOpen(); });
     clock_.SetFrameSeconds(1.0 / 30.0);
-  }
-  static void SetAuditMode(bool on) {
-    Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode",
-                                              on ? R"({"audit_mode_switch":1})" : R"({"audit_mode_switch":0})");
   }
   static Data::GameData& Game() { return *Data::DataMgr::Instance().Game; }
   static Data::BingoData& Bingo() { return *Data::DataMgr::Instance().Bingo; }
@@ -215,7 +211,7 @@ TEST_F(RoundLoopTest, AgainWithTooFewCardsGoesThroughGetMoreCardsAndTheRoundCoun
 }
 
 TEST_F(RoundLoopTest, AnAuditModeRunPaysItsFixedRewardsWithoutTheTutorial) {
-  SetAuditMode(true);
+  testsupport::SetAuditMode(true);
   StartMain();
   ASSERT_TRUE(Click("main/home/play_btn"));
   ASSERT_TRUE(clock_.RunUntil([this] { return script()->gamePage() != nullptr; }, 5));

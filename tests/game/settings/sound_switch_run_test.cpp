@@ -10,7 +10,7 @@
 #include "platform/audio/haptics.h"
 #include "platform/audio/music.h"
 #include "platform/ui/test_driver.h"
-#include "support/game/game_run.h"
+#include "support/app/game_run.h"
 
 namespace settingstest {
 namespace {

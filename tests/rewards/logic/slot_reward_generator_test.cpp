@@ -8,9 +8,9 @@
 
 #include "data/records/game_reward_mgr.h"
 #include "game/logic/audit_mode_source.h"
-#include "game/logic/round_logic_fixture.h"
 #include "rewards/logic/slot_constant.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/game/round_logic_test.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using UI::Slot::SlotFinalShowMeta;
 using UI::Slot::SlotMeta;
 using UI::Slot::SlotRewardGenerator;
 
-class SlotRewardGeneratorTest : public roundtest::RoundLogicTest {
+class SlotRewardGeneratorTest : public testsupport::RoundLogicTest {
  protected:
   void SetUp() override {
     RoundLogicTest::SetUp();

@@ -12,7 +12,7 @@
 #include "game/main/game_script.h"
 #include "game/main/header_nav_bar.h"
 #include "platform/ui/component.h"
-#include "support/game/game_run.h"
+#include "support/app/game_run.h"
 #include "support/game/game_world.h"
 #include "support/screenshot.h"
 
