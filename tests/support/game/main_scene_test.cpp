@@ -12,6 +12,7 @@
 #include "platform/ui/test_driver.h"
 #include "support/game/game_world.h"
 #include "support/screenshot.h"
+#include "support/ui_lookup.h"
 
 namespace testsupport {
 
@@ -68,12 +69,7 @@ UI::Main::GameScript* MainSceneTest::script() const {
 
 gui::Object* MainSceneTest::Find(const std::string& path) { return gui::TestDriver::Find(path); }
 
-bool MainSceneTest::Click(const std::string& path) {
-  std::string error;
-  const bool ok = gui::TestDriver::Click(path, &error);
-  EXPECT_TRUE(ok) << path << ": " << error;
-  return ok;
-}
+bool MainSceneTest::Click(const std::string& path) { return testsupport::ClickAt(path); }
 
 bool MainSceneTest::PressPlay() {
   if (!Click("main/home/play_btn")) return false;
