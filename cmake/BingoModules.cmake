@@ -30,7 +30,13 @@ function(bingo_test name dir)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  bingo_test_binary(${name} SOURCES ${srcs} DEPS ${T_DEPS})
+endfunction()
+
+# A test binary of the given sources.
+function(bingo_test_binary name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} bingo_test_support GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE ${BINGO_WARNINGS})
   target_compile_definitions(${name} PRIVATE

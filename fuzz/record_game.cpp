@@ -3,12 +3,12 @@
 // there, huge, negative, fractional, NaN-like or of the wrong type, the
 // game starts on them headless and runs frames through the home page, the
 // tasks, the cash-out screen, the prize window, a round and back, a pause
-// and a resume (tests/support/game/record_fuzz.h, shared with the seeded
+// and a resume (tests/support/app/record_fuzz.h, shared with the seeded
 // run in the tests). Nothing may crash, hang or trip a sanitizer.
 #include <cstddef>
 #include <cstdint>
 
-#include "support/game/record_fuzz.h"
+#include "support/app/record_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace testsupport::recordfuzz;

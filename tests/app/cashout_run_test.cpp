@@ -12,7 +12,7 @@
 #include "platform/engine/log.h"
 #include "rewards/cashout/logic/withdraw_constant.h"
 #include "sdk/sdk_mgr.h"
-#include "support/game/binary_run.h"
+#include "support/app/binary_run.h"
 #include "support/game/game_world.h"
 #include "support/temp_data_dir.h"
 

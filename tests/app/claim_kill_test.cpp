@@ -23,7 +23,7 @@
 #include "game/round/game_page.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/test_driver.h"
-#include "support/game/game_run.h"
+#include "support/app/game_run.h"
 #include "support/kill_child.h"
 #include "support/temp_data_dir.h"
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "support/game/record_fuzz.h"
+#include "support/app/record_fuzz.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "sdk/sdk_imports.h"
 #include "sharing/fission_install.h"
 #include "support/game/bare_game_test.h"
-#include "support/game/game_run.h"
+#include "support/app/game_run.h"
 #include "testmode/test_mode_install.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "app/script_runner.h"
 #include "prize/data/reward_save_data.h"
 #include "prize/real_mgr.h"
-#include "support/game/binary_run.h"
-#include "support/game/game_run.h"
+#include "support/app/binary_run.h"
+#include "support/app/game_run.h"
 
 namespace {
 

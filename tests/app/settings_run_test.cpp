@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/game/binary_run.h"
+#include "support/app/binary_run.h"
 #include "support/temp_data_dir.h"
 
 namespace {

@@ -24,6 +24,10 @@ class PrizeTest : public testsupport::BareGameTest {
     Real::Install();
     Real::RealMgr::Instance().CheckInit();
   }
+  void TearDown() override {
+    BareGameTest::TearDown();
+    Real::ResetForTests();
+  }
 
   static Real::RealMgr& mgr() { return Real::RealMgr::Instance(); }
   static Real::data::RewardSaveData& save() { return *Real::RealMgr::Instance().SaveData(); }

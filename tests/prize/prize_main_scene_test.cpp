@@ -9,7 +9,6 @@
 #include "data/records/data_mgr.h"
 #include "data/records/reward_data.h"
 #include "framework/save_game.h"
-#include "game/main/main_scene_fixture.h"
 #include "platform/engine/application.h"
 #include "prize/data/reward_save_data.h"
 #include "prize/prize_install.h"
@@ -18,9 +17,13 @@
 #include "prize/real_mgr.h"
 #include "prize/real_spin_mgr.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/game/main_scene_test.h"
 #include "support/seed_switch.h"
 
 namespace maintest {
+
+using testsupport::MainSceneTest;
+
 namespace {
 
 class PrizeMainSceneTest : public MainSceneTest {
@@ -29,6 +32,11 @@ class PrizeMainSceneTest : public MainSceneTest {
     ASSERT_TRUE(Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})"));
     Real::Install();
     StartMain();
+  }
+  // The installed module goes with the run.
+  void StopEngine() override {
+    MainSceneTest::StopEngine();
+    Real::ResetForTests();
   }
   static Real::RealMgr& mgr() { return Real::RealMgr::Instance(); }
   bool ButtonShown() { return Find("main/home/btnRealReward")->IsShown(); }

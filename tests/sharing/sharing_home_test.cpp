@@ -11,7 +11,6 @@
 #include "game/task/task_value_generator.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
-#include "game/main/main_scene_fixture.h"
 #include "platform/audio/haptics.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button.h"
@@ -21,8 +20,12 @@
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sharing/fission_install.h"
 #include "sharing/fission_mgr.h"
+#include "support/game/main_scene_test.h"
 
 namespace maintest {
+
+using testsupport::MainSceneTest;
+
 namespace {
 
 using AppSettings::Fission::FissionMgr;

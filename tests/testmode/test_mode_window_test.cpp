@@ -11,7 +11,6 @@
 #include "game/logic/ball_generator.h"
 #include "game/logic/game_items_generator.h"
 #include "game/round/game_page.h"
-#include "game/settings/settings_fixture.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/list.h"
 #include "platform/ui/test_driver.h"
@@ -19,10 +18,15 @@
 #include "prize/data/reward_save_data.h"
 #include "prize/real_mgr.h"
 #include "rewards/logic/slot_reward_generator.h"
+#include "support/app/windows_test.h"
 #include "support/event_log.h"
 #include "testmode/test_mode_window.h"
 
 namespace settingstest {
+
+using testsupport::LinkSdk;
+using testsupport::WindowsTest;
+
 namespace {
 
 constexpr const char* kWindow = "testWindow";
@@ -53,7 +57,7 @@ class TestModeWindowTest : public WindowsTest {
   void StartRound() {
     StartWith();
     SkipTutorial();
-    maintest::EventProbe drops(Constant::Event::OnNewBallDrop);
+    testsupport::EventLog drops(Constant::Event::OnNewBallDrop);
     ASSERT_TRUE(PressPlay());
     ASSERT_TRUE(clock_.RunUntil([&] { return drops.count() > 0; }, 10));
     ASSERT_NE(script()->gamePage(), nullptr);
@@ -138,8 +142,8 @@ TEST_F(TestModeWindowTest, EachBalanceButtonGoesThroughTheRecords) {
   };
   for (const Case& c : cases) {
     const int64_t before = c.value();
-    std::unique_ptr<maintest::EventProbe> probe;
-    if (c.event) probe = std::make_unique<maintest::EventProbe>(c.event);
+    std::unique_ptr<testsupport::EventLog> probe;
+    if (c.event) probe = std::make_unique<testsupport::EventLog>(c.event);
     Press(c.title);
     EXPECT_EQ(c.value(), before + c.added) << c.title;
     if (probe) {
@@ -163,7 +167,7 @@ TEST_F(TestModeWindowTest, AllIphoneFillsThePhonePuzzle) {
 TEST_F(TestModeWindowTest, EachBallButtonMakesItsBallTheNextOne) {
   StartRound();
   for (int n = 1; n <= 75; ++n) {
-    maintest::EventProbe next(Constant::Event::OnNextBall);
+    testsupport::EventLog next(Constant::Event::OnNextBall);
     Press("ball " + std::to_string(n));
     ASSERT_EQ(next.count(), 1) << n;
     const auto* ball = std::any_cast<UI::Game::BallGenerator::Ball>(&next.last());
@@ -175,7 +179,7 @@ TEST_F(TestModeWindowTest, EachBallButtonMakesItsBallTheNextOne) {
   int forced = 27;
   while (forced <= 75 && page()->ballGenerator().IsDrawn(forced)) ++forced;
   ASSERT_LE(forced, 75);
-  maintest::EventProbe drops(Constant::Event::OnNewBallDrop);
+  testsupport::EventLog drops(Constant::Event::OnNewBallDrop);
   Press("ball " + std::to_string(forced));
   ASSERT_EQ(drops.count(), 0) << "pressed between two draws";
   ASSERT_TRUE(page()->ballGenerator().testBall().has_value());

@@ -22,6 +22,7 @@
 #include "platform/prefs/prefs.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
+#include "support/data/records_world.h"
 #include "support/event_log.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
@@ -59,7 +60,7 @@ class RecordsTest : public ::testing::Test {
     engine::Log::Capture(false);
     engine::Log::SetStderrEnabled(true);
     Sdk::proxy::SdkDefaultProxy::ClearAbContent();
-    Data::Imports().CreateTaskRewards.Uninstall();
+    Data::ResetImports();
   }
 
   // A new run of the game on the stored data; onPhone: the Android
@@ -71,31 +72,18 @@ class RecordsTest : public ::testing::Test {
 
   void StartRun(bool onPhone) {
     engine::Engine::Reset();
-    Tavel::EventManager::RemoveAllListener();
-    Data::DataMgr::ResetInstanceForTests();
-    Data::GameDateMgr::ResetInstanceForTests();
+    testsupport::ResetRecords();
     ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
-    Sdk::SdkMgr::Instance().Reset();
     if (onPhone) {
-      engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-      Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<PhoneSdk>(); });
+      testsupport::StartSdk([] { return std::make_unique<PhoneSdk>(); });
     } else {
-      engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+      testsupport::StartSdk();
     }
-    Sdk::SdkMgr::Instance().OnGameInit();
-    Data::Imports().CreateTaskRewards.Install([] {
-      using Constant::RewardType;
-      return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
-                                                {2000, true, RewardType::RewardTypeGold},
-                                                {5000, true, RewardType::RewardTypeGold},
-                                                {10000, true, RewardType::RewardTypeGold}};
-    });
+    testsupport::UseFixedTaskRewards();
   }
 
   void EndRun() {
-    Tavel::EventManager::RemoveAllListener();
-    Data::DataMgr::ResetInstanceForTests();
-    Data::GameDateMgr::ResetInstanceForTests();
+    testsupport::ResetRecords();
     Sdk::SdkMgr::Instance().Reset();
     engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
     engine::Engine::Reset();

@@ -15,6 +15,7 @@
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
+#include "support/root_box.h"
 
 namespace dialogtest {
 namespace {
@@ -55,16 +56,8 @@ class FakeRow : public AddBallRow {
   std::function<void()> finish_;
 };
 
-struct Box {
-  float left, top, right, bottom;
-};
-
-Box RootBox(const std::string& path) {
-  gui::Object* o = gui::TestDriver::Find(path);
-  if (!o) return {0, 0, 0, 0};
-  const gui::Vec2 a = o->LocalToRoot({0, 0}), b = o->LocalToRoot({o->width(), o->height()});
-  return {a.x, a.y, b.x, b.y};
-}
+using testsupport::Box;
+using testsupport::RootBoxAt;
 
 class AddBallWindowTest : public DialogTest {
  protected:
@@ -159,7 +152,7 @@ TEST_F(AddBallWindowTest, TheLinesUnderTheRowFitAboveTheClaimButton) {
   Open();
   ASSERT_TRUE(Shown("randomBallsWindow/coupon"));
   DialogShot("add_ball_coupons");
-  const Box button = RootBox("randomBallsWindow/bottom/btn");
+  const Box button = RootBoxAt("randomBallsWindow/bottom/btn");
   for (const char* path : {"randomBallsWindow/unit", "randomBallsWindow/coupon/title"}) {
     SCOPED_TRACE(path);
     auto* text = dynamic_cast<gui::TextField*>(gui::TestDriver::Find(path));
@@ -175,7 +168,7 @@ TEST_F(AddBallWindowTest, TheLinesUnderTheRowFitAboveTheClaimButton) {
     const float wrap = text->singleLine() || text->autoSize() == gui::AutoSize::Shrink ? 0 : text->width();
     EXPECT_EQ(render::BreakLines(text->text(), style, wrap).size(), 1u) << "one line";
     EXPECT_LE(render::MeasureText(text->text(), style).width, text->width());
-    const Box box = RootBox(path);
+    const Box box = RootBoxAt(path);
     EXPECT_LE(box.bottom, button.top) << "above the claim button";
   }
   const std::string unit = gui::TestDriver::Text("randomBallsWindow/unit").value_or("");

@@ -9,6 +9,7 @@
 #include "platform/ui/package.h"
 #include "platform/ui/test_driver.h"
 #include "support/screenshot.h"
+#include "support/ui_lookup.h"
 
 namespace dialogtest {
 
@@ -32,17 +33,9 @@ void DialogTest::TearDown() {
   roundui::RoundTest::TearDown();
 }
 
-bool DialogTest::Click(const std::string& path) {
-  std::string error;
-  const bool ok = gui::TestDriver::Click(path, &error);
-  EXPECT_TRUE(ok) << path << ": " << error;
-  return ok;
-}
+bool DialogTest::Click(const std::string& path) { return testsupport::ClickAt(path); }
 
-bool DialogTest::Shown(const std::string& path) {
-  gui::Object* obj = gui::TestDriver::Find(path);
-  return obj && obj->IsShownInHierarchy();
-}
+bool DialogTest::Shown(const std::string& path) { return testsupport::ShownAt(path); }
 
 std::vector<std::string> DialogTest::TakeStatistics() {
   std::vector<std::string> lines;

@@ -6,8 +6,8 @@
 
 #include "data/records/data_mgr.h"
 #include "game/logic/guide_stage.h"
-#include "game/logic/round_logic_fixture.h"
 #include "platform/prefs/prefs.h"
+#include "support/game/round_logic_test.h"
 
 namespace guidetest {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using UI::Game::BingoGuideMgr;
 using UI::Game::GuideStage;
 
-class BingoGuideMgrTest : public roundtest::RoundLogicTest {
+class BingoGuideMgrTest : public testsupport::RoundLogicTest {
  protected:
   Data::GameData& Game() { return *Data::DataMgr::Instance().Game; }
   // The stage as stored (what the next run reads).
@@ -53,13 +53,13 @@ TEST_F(BingoGuideMgrTest, EachRoundMovesTheStageOnAndSavesItUntilTheTutorialIsOv
 }
 
 TEST_F(BingoGuideMgrTest, AuditModeSkipsTheTutorialForGood) {
-  roundtest::SetAuditMode(true);
+  testsupport::SetAuditMode(true);
   EXPECT_EQ(BingoGuideMgr::GetGuideStage(), GuideStage::GuideStageNo);
   EXPECT_EQ(BingoGuideMgr::GetGuideCardCount(), 0);
   BingoGuideMgr::AddGuideStage();
   EXPECT_EQ(StoredStage(), 4);
   // Audit mode off later: stage 4 still reads as over.
-  roundtest::SetAuditMode(false);
+  testsupport::SetAuditMode(false);
   EXPECT_EQ(BingoGuideMgr::GetGuideStage(), GuideStage::GuideStageNo);
   BingoGuideMgr::AddGuideStage();
   EXPECT_EQ(Game().guideStage, 4);

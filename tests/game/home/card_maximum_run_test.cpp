@@ -10,7 +10,7 @@
 #include "game/home/home_page.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
-#include "support/game/game_run.h"
+#include "support/app/game_run.h"
 #include "support/temp_data_dir.h"
 
 namespace hometest {

@@ -8,7 +8,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/wall_clock.h"
 #include "platform/ui/text_field.h"
-#include "sdk/sdk_mgr.h"
+#include "support/data/records_world.h"
 #include "support/screenshot.h"
 
 namespace hometest {
@@ -23,7 +23,7 @@ void VideoSdk::Load2ShowRewardAd(int, const Sdk::SdkStaticsBean*, Sdk::Action do
 }
 
 void HomeTest::SetUp() {
-  maintest::MainSceneTest::SetUp();
+  MainSceneTest::SetUp();
   UI::Game::ResetImports();
   UI::Task::TaskValueGenerator::ResetConfig();
   clock_.SetTimeZone("UTC");
@@ -31,20 +31,15 @@ void HomeTest::SetUp() {
 
 void HomeTest::TearDown() {
   UI::Game::ResetImports();
-  maintest::MainSceneTest::TearDown();
+  MainSceneTest::TearDown();
 }
 
 void HomeTest::UseVideoSdk() {
-  Sdk::SdkMgr::Instance().Reset();
-  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-  Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<VideoSdk>(); });
-  Sdk::SdkMgr::Instance().OnGameInit();
+  testsupport::StartSdk([] { return std::make_unique<VideoSdk>(); });
   Data::DataMgr::Instance().LoadConfigData();
 }
 
-void HomeTest::AuditModeOff() {
-  Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", "{\"audit_mode_switch\":0}");
-}
+void HomeTest::AuditModeOff() { testsupport::SetAuditMode(false); }
 
 void HomeTest::StartAtLocal(const std::string& zone, int hour, int minute, int second) {
   clock_.SetTimeZone(zone);

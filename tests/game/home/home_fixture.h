@@ -9,8 +9,8 @@
 
 #include "data/records/bingo_data.h"
 #include "game/home/home_page.h"
-#include "game/main/main_scene_fixture.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/game/main_scene_test.h"
 
 namespace hometest {
 
@@ -31,7 +31,7 @@ class VideoSdk : public Sdk::proxy::SdkDefaultProxy {
   std::vector<Sdk::Action> heldRewards;
 };
 
-class HomeTest : public maintest::MainSceneTest {
+class HomeTest : public testsupport::MainSceneTest {
  public:
   static constexpr int64_t kMinute = 60 * 1000;
 

@@ -7,19 +7,14 @@
 #include "data/records/data_mgr.h"
 #include "game/home/home_fixture.h"
 #include "platform/ui/component.h"
+#include "support/root_box.h"
 
 namespace hometest {
 namespace {
 
-gui::Rect RootBox(const gui::Object* o) {
-  const gui::Vec2 a = o->LocalToRoot({0, 0});
-  const gui::Vec2 b = o->LocalToRoot({o->width(), o->height()});
-  return {a.x, a.y, b.x - a.x, b.y - a.y};
-}
-
-bool Overlap(const gui::Rect& a, const gui::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using testsupport::Box;
+using testsupport::Overlap;
+using testsupport::RootBox;
 
 TEST_F(HomeTest, HomeControlsAreApartOnScreenAndBigEnough) {
   StartMain();
@@ -37,11 +32,11 @@ TEST_F(HomeTest, HomeControlsAreApartOnScreenAndBigEnough) {
     shown.push_back(o);
   }
   for (size_t i = 0; i < shown.size(); ++i) {
-    const gui::Rect a = RootBox(shown[i]);
+    const Box a = RootBox(shown[i]);
     if (shown[i]->name() != "n16") {
-      EXPECT_GE(a.x, 24) << shown[i]->name();
-      EXPECT_LE(a.x + a.width, 720 - 24) << shown[i]->name();
-      EXPECT_LE(a.y + a.height, 1280 - 24) << shown[i]->name();
+      EXPECT_GE(a.left, 24) << shown[i]->name();
+      EXPECT_LE(a.right, 720 - 24) << shown[i]->name();
+      EXPECT_LE(a.bottom, 1280 - 24) << shown[i]->name();
     }
     for (size_t j = i + 1; j < shown.size(); ++j)
       EXPECT_FALSE(Overlap(a, RootBox(shown[j]))) << shown[i]->name() << " and " << shown[j]->name();

@@ -23,7 +23,7 @@ namespace hometest {
 namespace {
 
 namespace Event = Constant::Event;
-using maintest::EventProbe;
+using testsupport::EventLog;
 using UI::Game::Window::CountDownWindow;
 using UI::Game::Window::GetMoreCardWindow;
 using UI::Home::HomePage;
@@ -36,8 +36,8 @@ T* ShownWindow() {
 TEST_F(HomeTest, GetMoreCardsFillsUpToTheMaximumOnceAndStartsTheRound) {
   StartMain();
   Bingo().SetBingoCard(0);
-  EventProbe added(Event::OnAddBingoCard);
-  EventProbe starts(Event::OnGameStart);
+  EventLog added(Event::OnAddBingoCard);
+  EventLog starts(Event::OnGameStart);
   TakeLog();
   ASSERT_TRUE(Click("main/home/play_btn"));  // too few cards
   clock_.StepFrames(20);
@@ -178,7 +178,7 @@ TEST_F(HomeTest, PlayShowsTheSpentCardsThenStartsTheRound) {
   StartMain();
   SkipTutorial();
   ASSERT_TRUE(Click("main/home/center/addCard_btn/add"));
-  EventProbe starts(Event::OnGameStart);
+  EventLog starts(Event::OnGameStart);
   ASSERT_TRUE(Click("main/home/play_btn"));
   EXPECT_EQ(Bingo().bingoCard, 3) << "the cards are spent at once";
   clock_.StepFrames(12);

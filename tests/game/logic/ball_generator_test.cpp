@@ -13,7 +13,7 @@
 #include "game/logic/game_item.h"
 #include "game/logic/grid_helpers.h"
 #include "game/logic/guide_stage.h"
-#include "game/logic/round_logic_fixture.h"
+#include "support/game/round_logic_test.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ TEST(BallDrawTest, AllSeventyFiveThenNothing) {
   engine::Log::SetStderrEnabled(true);
 }
 
-class BallGeneratorTest : public roundtest::RoundLogicTest {};
+class BallGeneratorTest : public testsupport::RoundLogicTest {};
 
 TEST_F(BallGeneratorTest, NoBallIsDrawnTwiceInManyRounds) {
   for (int round = 0; round < 150; ++round) {
@@ -214,7 +214,7 @@ TEST_F(BallGeneratorTest, SourcesInOrderMustHitScriptTestBallWeighted) {
   BallGenerator generator(kFactors, 7);
   generator.AddEvent();
   generator.InitBallPool({grid.cells()});
-  roundtest::EventRecorder itemEnd(Constant::Event::OnGameItemEnd);
+  testsupport::EventLog itemEnd(Constant::Event::OnGameItemEnd);
 
   EventManager::TriggerEvent(Constant::Event::OnNextBall, Ball{60, 0, false, false, false});
   EventManager::TriggerEvent(Constant::Event::OnGameItemCome, GameItemMeta{1003, 1, false, false});
@@ -281,15 +281,15 @@ TEST_F(BallGeneratorTest, ScriptedBallsOnlyInTheTutorial) {
   EXPECT_EQ(generator.GetBall(false).number, 49);
   EXPECT_EQ(generator.GetBall(false).number, 26);
   // Audit mode skips the tutorial and stores 4.
-  roundtest::SetAuditMode(true);
+  testsupport::SetAuditMode(true);
   EXPECT_NE(generator.GetBall(false).number, 37);
   EXPECT_EQ(Game().guideStage, 4);
-  roundtest::SetAuditMode(false);
+  testsupport::SetAuditMode(false);
   EXPECT_EQ(BingoGuideMgr::GetGuideStage(), UI::Game::GuideStage::GuideStageNo);
 }
 
 TEST_F(BallGeneratorTest, RemoveEventDropsOnlyItsOwnListeners) {
-  roundtest::EventRecorder other(Constant::Event::OnGameItemCome);
+  testsupport::EventLog other(Constant::Event::OnGameItemCome);
   auto& bus = EventManager::Instance();
   {
     BallGenerator generator(kFactors, 10);

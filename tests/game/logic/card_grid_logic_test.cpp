@@ -7,7 +7,7 @@
 
 #include "data/records/game_reward_mgr.h"
 #include "game/logic/grid_helpers.h"
-#include "game/logic/round_logic_fixture.h"
+#include "support/game/round_logic_test.h"
 
 namespace {
 
@@ -235,13 +235,13 @@ TEST(CardGridLogicTest, BingoBallIndexText) {
   EXPECT_EQ(grid.GetBingoBallIndexStr(), "3-11-28");
 }
 
-class CardGridPayTest : public roundtest::RoundLogicTest {};
+class CardGridPayTest : public testsupport::RoundLogicTest {};
 
 TEST_F(CardGridPayTest, PayCreditsTheBalanceAndTheRoundTally) {
   Data::GameRewardMgr tally;
   tally.AddEvent();
-  roundtest::EventRecorder goldChanged(Constant::Event::OnGoldChanged);
-  roundtest::EventRecorder dollarChanged(Constant::Event::OnDollarChanged);
+  testsupport::EventLog goldChanged(Constant::Event::OnGoldChanged);
+  testsupport::EventLog dollarChanged(Constant::Event::OnDollarChanged);
   CardGridLogic::Pay({RewardType::RewardTypeGold, 1500});
   CardGridLogic::Pay({RewardType::RewardTypeCash, 30000});
   CardGridLogic::Pay({RewardType::RewardTypeNone, 99});

@@ -11,7 +11,7 @@
 
 #include "game/logic/card_grid_logic.h"
 #include "game/logic/guide_stage.h"
-#include "game/logic/round_logic_fixture.h"
+#include "support/game/round_logic_test.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string CardFault(const std::vector<CardItemMeta>& cells) {
   return "";
 }
 
-class CardNumberGeneratorTest : public roundtest::RoundLogicTest {};
+class CardNumberGeneratorTest : public testsupport::RoundLogicTest {};
 
 TEST_F(CardNumberGeneratorTest, EveryCardIsValid) {
   struct Round {

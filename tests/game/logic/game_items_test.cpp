@@ -9,7 +9,8 @@
 #include "game/logic/game_item_effects.h"
 #include "game/logic/game_items_generator.h"
 #include "game/logic/grid_helpers.h"
-#include "game/logic/round_logic_fixture.h"
+#include "sdk/proxy/sdk_default_proxy.h"
+#include "support/game/round_logic_test.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::map<int, double> Shares(GameItemsGenerator& generator, const std::vector<Gr
   return shares;
 }
 
-class GameItemsGeneratorTest : public roundtest::RoundLogicTest {
+class GameItemsGeneratorTest : public testsupport::RoundLogicTest {
  protected:
   void SetUp() override {
     RoundLogicTest::SetUp();

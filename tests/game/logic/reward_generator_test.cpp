@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/logic/grid_helpers.h"
-#include "game/logic/round_logic_fixture.h"
+#include "support/game/round_logic_test.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST(RewardBindingTest, FurtherCellsAppearWithProbabilityH) {
   EXPECT_NEAR(static_cast<double>(total) / grids, 3.0, 0.15);
 }
 
-class RewardGeneratorTest : public roundtest::RoundLogicTest {};
+class RewardGeneratorTest : public testsupport::RoundLogicTest {};
 
 // Off the phone the withdraw version is 3: RewardConfig3 with a dollar
 // tier of 1..4 cells at $1 and a coin tier of 2..8 cells at 60 for a new
@@ -222,7 +222,7 @@ TEST_F(RewardGeneratorTest, CapsStopTheirCells) {
 }
 
 TEST_F(RewardGeneratorTest, AuditModeGridHasOneCentAndEightTimesTenCoins) {
-  roundtest::SetAuditMode(true);
+  testsupport::SetAuditMode(true);
   Reward().dollar = 123456;
   Reward().gold = 5000;
   for (int i = 0; i < 10; ++i) {

@@ -8,15 +8,20 @@
 #include "data/records/game_date_mgr.h"
 #include "framework/constant_event.h"
 #include "framework/save_game.h"
-#include "game/main/main_scene_fixture.h"
+#include "support/event_log.h"
 #include "game/game_imports.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/wall_clock.h"
 #include "platform/prefs/prefs.h"
 #include "sdk/sdk_time_mgr.h"
+#include "support/game/main_scene_test.h"
 
 namespace maintest {
+
+using testsupport::EventLog;
+using testsupport::MainSceneTest;
+
 namespace {
 
 namespace Event = Constant::Event;
@@ -46,7 +51,7 @@ TEST_F(MainSceneTest, PauseSavesEveryLoadedRecordToTheDatabase) {
   StartMain();
   ChangeEveryRecord();
   ASSERT_EQ(prefs::PlayerPrefs::GetString(Tavel::SaveGame<Data::RewardData>::KEY()).find("4242"), std::string::npos);
-  EventProbe pauses(Event::OnApplicationPause);
+  EventLog pauses(Event::OnApplicationPause);
   const int64_t now = engine::WallClock::NowUtcMs();
 
   // Minimising the window.
@@ -79,7 +84,7 @@ TEST_F(MainSceneTest, TextThatIsNotUtf8HoldsNothingBackAtPauseOrQuit) {
   DataMgr& m = DataMgr::Instance();
   m.WithdrawData->datas = std::vector<Data::WithdrawDetail>{{2, "ann\xFF\xFE@mail.com", "2024-05-01 10:00"}};
   m.IphonePuzzleData->frontPuzzle = std::vector<int32_t>{1, 0, 1};
-  EventProbe pauses(Event::OnApplicationPause);
+  EventLog pauses(Event::OnApplicationPause);
   TakeLog();
 
   engine::Application::NotifyPause(true);
@@ -119,7 +124,7 @@ TEST_F(MainSceneTest, ResumeReSyncsTheDayClock) {
   clock_.MoveDeviceTime(10 * 60 * 1000);
   const int64_t before = Data::GameDateMgr::Instance().GetCurTime();
   EXPECT_LT(before, engine::WallClock::NowUtcMs() - 9 * 60 * 1000) << "the day clock only moves with ticks";
-  EventProbe pauses(Event::OnApplicationPause);
+  EventLog pauses(Event::OnApplicationPause);
 
   engine::Application::NotifyPause(false);
 
@@ -139,7 +144,7 @@ TEST_F(MainSceneTest, QuitSavesEveryRecordWithoutPlayTimeOrEvent) {
   StartMain();
   ASSERT_FALSE(prizeOwners.empty());
   ChangeEveryRecord();
-  EventProbe pauses(Event::OnApplicationPause);
+  EventLog pauses(Event::OnApplicationPause);
   // Closing the window.
   engine::Engine::Shutdown();
 

@@ -4,13 +4,18 @@
 #include "framework/constant_event.h"
 #include "game/game_imports.h"
 #include "game/home/home_page.h"
-#include "game/main/main_scene_fixture.h"
+#include "support/event_log.h"
 #include "game/round/game_page.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/transition.h"
+#include "support/game/main_scene_test.h"
 #include "support/game/rate_requests.h"
 
 namespace maintest {
+
+using testsupport::EventLog;
+using testsupport::MainSceneTest;
+
 namespace {
 
 namespace Event = Constant::Event;
@@ -21,7 +26,7 @@ TEST_F(MainSceneTest, PlaySwitchesToARoundPageAfterAQuarterSecond) {
   bool isPlayGaming = false;
   UI::Game::Imports().FissionSecondTick.Install([&isPlayGaming](bool playing) { isPlayGaming = playing; });
   StartMain();
-  EventProbe starts(Event::OnGameStart);
+  EventLog starts(Event::OnGameStart);
   const int64_t startedBefore = DataMgr::Instance().Game->totalStartTime;
   ASSERT_TRUE(PressPlay());
 
@@ -63,7 +68,7 @@ TEST_F(MainSceneTest, PlayingAgainReplacesTheRoundPageAfterAQuarterSecond) {
   UI::Game::GamePage* first = script()->gamePage();
   ASSERT_NE(first, nullptr);
   gui::Ref<UI::Game::GamePage> firstRef = first->handleAs<UI::Game::GamePage>();
-  EventProbe starts(Event::OnGameStart);
+  EventLog starts(Event::OnGameStart);
 
   first->ExitGame(1, 2, false);
   EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 2) << "two more cards spent";
@@ -133,7 +138,7 @@ TEST_F(MainSceneTest, TheRoundPageIsUpdatedEveryFrameOnlyOnPageOne) {
 TEST_F(MainSceneTest, PlayWithTooFewCardsSpendsNothingAndStaysHome) {
   StartMain();
   DataMgr::Instance().Bingo->SetBingoCard(0);
-  EventProbe starts(Event::OnGameStart);
+  EventLog starts(Event::OnGameStart);
   ASSERT_TRUE(Click("main/home/play_btn"));
   Run(0.5);
   EXPECT_EQ(DataMgr::Instance().Bingo->bingoCard, 0);
@@ -143,7 +148,7 @@ TEST_F(MainSceneTest, PlayWithTooFewCardsSpendsNothingAndStaysHome) {
 
 TEST_F(MainSceneTest, PlayClickedTwiceWithinTwoSecondsStartsOneRound) {
   StartMain();
-  EventProbe starts(Event::OnGameStart);
+  EventLog starts(Event::OnGameStart);
   ASSERT_TRUE(PressPlay());
   // The page is still home during the transition, but takes no press.
   script()->homePage()->GetTransition("out")->Stop();

@@ -6,7 +6,7 @@
 #include "framework/save_game.h"
 #include "game/home/home_page.h"
 #include "game/main/header_nav_bar.h"
-#include "game/main/main_scene_fixture.h"
+#include "support/event_log.h"
 #include "game/game_imports.h"
 #include "game/round/game_page.h"
 #include "platform/engine/log.h"
@@ -16,8 +16,13 @@
 #include "platform/ui/root.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
+#include "support/game/main_scene_test.h"
 
 namespace maintest {
+
+using testsupport::EventLog;
+using testsupport::MainSceneTest;
+
 namespace {
 
 namespace Event = Constant::Event;
@@ -130,7 +135,7 @@ TEST_F(MainSceneTest, EarningSwitchOnFromTheFirstContentIsRecordedOncePerInstall
   Restart(/*onPhone=*/true);
   StartMain();
   EXPECT_FALSE(Find("main/home/n16/mobile_icon")->IsShown()) << "no content yet: earning off";
-  EventProbe lucky(Event::OnLuckyABFunChange);
+  EventLog lucky(Event::OnLuckyABFunChange);
   Run(1.2);
   EXPECT_EQ(lucky.count(), 0);
   // The first A/B content arrives with the switch on.
@@ -146,7 +151,7 @@ TEST_F(MainSceneTest, EarningSwitchOnFromTheFirstContentIsRecordedOncePerInstall
   Restart(/*onPhone=*/true);
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_eid", R"({"lucky_gold_switch":1})");
   StartMain();
-  EventProbe again(Event::OnLuckyABFunChange);
+  EventLog again(Event::OnLuckyABFunChange);
   Run(3.0);
   EXPECT_EQ(again.count(), 0) << "once per install";
 }
@@ -155,8 +160,8 @@ TEST_F(MainSceneTest, EarningSwitchOffIsRaisedAndSavedEveryTickUntilItTurnsOn) {
   Restart(/*onPhone=*/true);
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_eid", R"({"lucky_gold_switch":0})");
   StartMain();
-  EventProbe lucky(Event::OnLuckyABFunChange);
-  EventProbe ticks(Event::OnSecondTick);
+  EventLog lucky(Event::OnLuckyABFunChange);
+  EventLog ticks(Event::OnSecondTick);
   Run(3.2);
   EXPECT_EQ(lucky.count(), ticks.count());
   EXPECT_GE(lucky.count(), 3);
@@ -174,14 +179,14 @@ TEST_F(MainSceneTest, EarningSwitchOffIsRaisedAndSavedEveryTickUntilItTurnsOn) {
 TEST_F(MainSceneTest, WithoutEarningContentOrOffTheDeviceTheCheckNeverRuns) {
   Restart(/*onPhone=*/true);
   StartMain();
-  EventProbe lucky(Event::OnLuckyABFunChange);
+  EventLog lucky(Event::OnLuckyABFunChange);
   Run(2.2);
   EXPECT_EQ(lucky.count(), 0) << "no fun_eid content";
 
   Restart(/*onPhone=*/false);
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_eid", R"({"lucky_gold_switch":1})");
   StartMain();
-  EventProbe desktop(Event::OnLuckyABFunChange);
+  EventLog desktop(Event::OnLuckyABFunChange);
   Run(2.2);
   EXPECT_EQ(desktop.count(), 0) << "off the device";
   EXPECT_FALSE(DataMgr::Instance().Game->isGetLuckyAB);

@@ -9,13 +9,18 @@
 #include "framework/sound_manager.h"
 #include "game/game_imports.h"
 #include "game/home/home_page.h"
-#include "game/main/main_scene_fixture.h"
+#include "support/event_log.h"
 #include "platform/engine/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/controller.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/game/main_scene_test.h"
 
 namespace maintest {
+
+using testsupport::EventLog;
+using testsupport::MainSceneTest;
+
 namespace {
 
 namespace Event = Constant::Event;
@@ -43,7 +48,7 @@ struct TickRun {
 
 TickRun RunFrames(testsupport::VirtualClock& clock, double step, double seconds) {
   TickRun run;
-  EventProbe ticks(Event::OnSecondTick);
+  EventLog ticks(Event::OnSecondTick);
   const int frames = static_cast<int>(std::lround(seconds / step));
   for (int i = 0; i < frames; ++i) {
     const int before = ticks.count();
@@ -63,7 +68,7 @@ TEST_F(MainSceneTest, TickFiresOncePerSecondOfGameTimeWhateverTheFrameStep) {
   for (const Case c : {Case{1.0 / 60, 10}, Case{1.0 / 20, 10}, Case{1.0 / 30, 7}, Case{0.25, 6}}) {
     SCOPED_TRACE(c.step);
     // Start each case at the beginning of a second.
-    EventProbe ticks(Event::OnSecondTick);
+    EventLog ticks(Event::OnSecondTick);
     ASSERT_TRUE(clock_.RunUntil([&] { return ticks.count() > 0; }, 2.0));
     const TickRun run = RunFrames(clock_, c.step, c.seconds);
     // Float sums of the frame steps may land the last tick a frame late.
@@ -75,7 +80,7 @@ TEST_F(MainSceneTest, TickFiresOncePerSecondOfGameTimeWhateverTheFrameStep) {
 
 TEST_F(MainSceneTest, TickCountMatchesGameTimeOverAMinute) {
   StartMain();
-  EventProbe ticks(Event::OnSecondTick);
+  EventLog ticks(Event::OnSecondTick);
   const float before = script()->pendingSeconds();
   Run(60.0);
   // Every whole second of the minute ticked once, the rest is pending.
@@ -85,7 +90,7 @@ TEST_F(MainSceneTest, TickCountMatchesGameTimeOverAMinute) {
 
 TEST_F(MainSceneTest, ALongFrameTicksOnceAndCarriesTheRest) {
   StartMain();
-  EventProbe ticks(Event::OnSecondTick);
+  EventLog ticks(Event::OnSecondTick);
   // Start right after a tick, so nothing is pending.
   ASSERT_TRUE(clock_.RunUntil([&] { return ticks.count() > 0; }, 2.0));
   const float pending = script()->pendingSeconds();
@@ -122,12 +127,12 @@ TEST_F(MainSceneTest, TickStepsRunInOrder) {
 
   std::vector<std::string> order;
   const int64_t clockBefore = Data::GameDateMgr::Instance().GetCurTime();
-  EventProbe second(Event::OnSecondTick, [&](const std::any&) {
+  EventLog second(Event::OnSecondTick, [&](const std::any&) {
     order.push_back("OnSecondTick");
     EXPECT_EQ(Data::GameDateMgr::Instance().GetCurTime(), clockBefore + 1000) << "the day clock moved first";
     EXPECT_EQ(botStatus->selectedIndex(), 0) << "the task button comes later";
   });
-  EventProbe audit(Event::OnAuditModeABFunChange, [&](const std::any&) {
+  EventLog audit(Event::OnAuditModeABFunChange, [&](const std::any&) {
     order.push_back("OnAuditModeABFunChange");
     EXPECT_EQ(botStatus->selectedIndex(), 1) << "the task button came before";
   });
@@ -150,8 +155,8 @@ TEST_F(MainSceneTest, TickStepsRunInOrder) {
 
 TEST_F(MainSceneTest, AuditModeChangeIsRaisedOnTheFirstTickThenOnlyOnChange) {
   StartMain();
-  EventProbe audit(Event::OnAuditModeABFunChange);
-  EventProbe ticks(Event::OnSecondTick);
+  EventLog audit(Event::OnAuditModeABFunChange);
+  EventLog ticks(Event::OnSecondTick);
   Run(3.2);
   ASSERT_GE(ticks.count(), 3);
   EXPECT_EQ(audit.count(), 1) << "audit mode is on without A/B content";

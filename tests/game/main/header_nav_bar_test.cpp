@@ -7,14 +7,18 @@
 #include "framework/constant_event.h"
 #include "framework/event_manager.h"
 #include "game/main/header_nav_bar.h"
-#include "game/main/main_scene_fixture.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/game/main_scene_test.h"
 
 namespace maintest {
+
+using testsupport::MainSceneTest;
+using testsupport::PhoneSdk;
+
 namespace {
 
 namespace Event = Constant::Event;

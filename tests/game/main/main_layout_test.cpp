@@ -7,24 +7,21 @@
 #include "data/records/data_mgr.h"
 #include "data/records/reward_value.h"
 #include "game/home/home_page.h"
-#include "game/main/main_scene_fixture.h"
 #include "game/round/game_page.h"
 #include "platform/ui/component.h"
 #include "platform/ui/test_driver.h"
+#include "support/root_box.h"
+#include "support/game/main_scene_test.h"
 
 namespace maintest {
+
+using testsupport::MainSceneTest;
+
 namespace {
 
-// The object's box in root coordinates (no rotation is used here).
-gui::Rect RootBox(const gui::Object* o) {
-  const gui::Vec2 a = o->LocalToRoot({0, 0});
-  const gui::Vec2 b = o->LocalToRoot({o->width(), o->height()});
-  return {a.x, a.y, b.x - a.x, b.y - a.y};
-}
-
-bool Overlap(const gui::Rect& a, const gui::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using testsupport::Box;
+using testsupport::Overlap;
+using testsupport::RootBox;
 
 // Shown children of a component, by name.
 std::vector<const gui::Object*> ShownChildren(const gui::Component* c, const std::vector<std::string>& names) {
@@ -39,11 +36,11 @@ std::vector<const gui::Object*> ShownChildren(const gui::Component* c, const std
 
 void ExpectApartAndOnScreen(const std::vector<const gui::Object*>& objects, float margin) {
   for (size_t i = 0; i < objects.size(); ++i) {
-    const gui::Rect a = RootBox(objects[i]);
-    EXPECT_GE(a.x, margin) << objects[i]->name();
-    EXPECT_GE(a.y, 0) << objects[i]->name();
-    EXPECT_LE(a.x + a.width, 720 - margin) << objects[i]->name();
-    EXPECT_LE(a.y + a.height, 1280 - margin) << objects[i]->name();
+    const Box a = RootBox(objects[i]);
+    EXPECT_GE(a.left, margin) << objects[i]->name();
+    EXPECT_GE(a.top, 0) << objects[i]->name();
+    EXPECT_LE(a.right, 720 - margin) << objects[i]->name();
+    EXPECT_LE(a.bottom, 1280 - margin) << objects[i]->name();
     for (size_t j = i + 1; j < objects.size(); ++j)
       EXPECT_FALSE(Overlap(a, RootBox(objects[j]))) << objects[i]->name() << " and " << objects[j]->name();
   }
@@ -59,9 +56,9 @@ TEST_F(MainSceneTest, HomeScreenControlsAreApartAndOnScreen) {
                                               "btnRealReward", "help_btn", "fissionBtn"}),
                          24);
   // The bar sits at the top, above the rest.
-  const gui::Rect bar = RootBox(home->GetChild("n16"));
-  EXPECT_FLOAT_EQ(bar.y, 0);
-  EXPECT_LE(bar.y + bar.height, RootBox(home->GetChild("logo")).y);
+  const Box bar = RootBox(home->GetChild("n16"));
+  EXPECT_FLOAT_EQ(bar.top, 0);
+  EXPECT_LE(bar.bottom, RootBox(home->GetChild("logo")).top);
   for (const char* button :
        {"play_btn", "task_btn", "btnRealReward", "fissionBtn", "center/addCard_btn/sub", "center/addCard_btn/add"}) {
     const gui::Object* b = home->GetChildByPath(button);

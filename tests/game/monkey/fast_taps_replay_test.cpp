@@ -12,10 +12,10 @@
 
 #include "app/script_runner.h"
 #include "game/main/game_script.h"
-#include "support/game/game_run.h"
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
 #include "game/round/game_page.h"
+#include "support/app/game_run.h"
 
 namespace monkey {
 

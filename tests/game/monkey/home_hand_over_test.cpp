@@ -8,10 +8,11 @@
 #include "game/home/home_page.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/game_script.h"
-#include "support/game/game_run.h"
 #include "game/round/game_page.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/transition.h"
+#include "support/app/game_run.h"
+#include "support/ui_lookup.h"
 
 namespace monkey {
 
@@ -19,11 +20,7 @@ using testsupport::GameRun;
 namespace {
 
 using UI::Main::GameScript;
-
-bool Shown(const std::string& path) {
-  gui::Object* obj = gui::TestDriver::Find(path);
-  return obj && obj->IsShownInHierarchy();
-}
+using testsupport::ShownAt;
 
 TEST(HomeHandOverTest, TheCardStockTakesNoTapWhileThePlayedRoundTakesOver) {
   GameRun run(5, 1.0 / 60);
@@ -36,7 +33,7 @@ TEST(HomeHandOverTest, TheCardStockTakesNoTapWhileThePlayedRoundTakesOver) {
   ASSERT_TRUE(run.RunUntil([&] { return home->GetTransition("out")->playing(); }, 5));
   EXPECT_FALSE(gui::TestDriver::Click("main/home/card_count")) << "the stock takes a tap";
   run.Advance(0.2);
-  if (Shown("getMoreCardsWindow/claim_button")) gui::TestDriver::Click("getMoreCardsWindow/claim_button");
+  if (ShownAt("getMoreCardsWindow/claim_button")) gui::TestDriver::Click("getMoreCardsWindow/claim_button");
   ASSERT_TRUE(run.RunUntil([&] { return main->gamePage() != nullptr; }, 3));
   UI::Game::GamePage* round = main->gamePage();
   run.Advance(5);
@@ -44,7 +41,7 @@ TEST(HomeHandOverTest, TheCardStockTakesNoTapWhileThePlayedRoundTakesOver) {
   EXPECT_FALSE(round->hasExited());
   EXPECT_EQ(UI::Game::BingoGuideMgr::GetGuideStage(), UI::Game::GuideStage::GuideStageOne);
   EXPECT_EQ(Data::DataMgr::Instance().Bingo->bingoCard, cards - 1) << "one card spent, once";
-  EXPECT_FALSE(Shown("getMoreCardsWindow"));
+  EXPECT_FALSE(ShownAt("getMoreCardsWindow"));
 }
 
 TEST(HomeHandOverTest, BackHomeThePageTakesTapsAgain) {

@@ -14,7 +14,6 @@
 #include "game/logic/game_items_generator.h"
 #include "game/logic/guide_stage.h"
 #include "game/main/game_script.h"
-#include "support/game/game_run.h"
 #include "game/monkey/monkey.h"
 #include "game/monkey/round_watch.h"
 #include "game/round/game_page.h"
@@ -22,6 +21,8 @@
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
 #include "rewards/logic/slot_reward_generator.h"
+#include "support/app/game_run.h"
+#include "support/ui_lookup.h"
 
 namespace monkey {
 
@@ -29,6 +30,7 @@ using testsupport::GameRun;
 namespace {
 
 using UI::Main::GameScript;
+using testsupport::ShownAt;
 
 // A round of 27 balls at 6 s, its bingos, slot machines and extra balls
 // takes about four minutes; a hold that is never released runs past this.
@@ -51,11 +53,6 @@ std::string Name(const MonkeyCase& c) {
 
 void PrintTo(const MonkeyCase& c, std::ostream* os) { *os << Name(c); }
 
-bool Shown(const std::string& path) {
-  gui::Object* obj = gui::TestDriver::Find(path);
-  return obj && obj->IsShownInHierarchy();
-}
-
 // A player who wants a round of `grids` grids: on the home page sets the
 // count and presses play; on a game-over window of another count leaves.
 // False when there is nothing to steer now.
@@ -63,7 +60,7 @@ bool Steer(Monkey& monkey, int grids) {
   GameScript* main = GameRun::script();
   if (!main) return false;
   gui::Root* root = gui::Root::Instance();
-  if (Shown("gameOver/leave") && root->TopWindow() && root->TopWindow()->name() == "gameOver") {
+  if (ShownAt("gameOver/leave") && root->TopWindow() && root->TopWindow()->name() == "gameOver") {
     UI::Game::GamePage* page = main->gamePage();
     if (page && page->cardCount() != grids && UI::Game::BingoGuideMgr::GetGuideCardCount() == 0)
       return monkey.TapObject(gui::TestDriver::Find("gameOver/leave"));
@@ -77,7 +74,7 @@ bool Steer(Monkey& monkey, int grids) {
     for (const char* close : {"close_btn", "back", "close_button", "close", "closeBtn", "base_dialog/dialog_close",
                               "m_btnBack", "m_btnClose", "m_btnClaim"}) {
       const std::string path = top->name() + "/" + close;
-      if (Shown(path)) return monkey.TapObject(gui::TestDriver::Find(path));
+      if (ShownAt(path)) return monkey.TapObject(gui::TestDriver::Find(path));
     }
   }
   UI::Home::HomePage* home = main->homePage();
@@ -86,7 +83,7 @@ bool Steer(Monkey& monkey, int grids) {
   const char* button = "main/home/play_btn";
   if (UI::Game::BingoGuideMgr::GetGuideCardCount() == 0 && chosen != grids)
     button = chosen < grids ? "main/home/center/addCard_btn/add" : "main/home/center/addCard_btn/sub";
-  if (!Shown(button)) return false;
+  if (!ShownAt(button)) return false;
   return monkey.TapObject(gui::TestDriver::Find(button));
 }
 

@@ -4,11 +4,11 @@
 
 #include "game/logic/guide_stage.h"
 #include "game/main/game_script.h"
-#include "support/game/game_run.h"
 #include "game/round/game_page.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
+#include "support/app/game_run.h"
 
 namespace monkey {
 

@@ -1,37 +1,14 @@
 #include "game/round/round_fixture.h"
-#include "support/game/game_world.h"
 
 #include <cstdlib>
 
-#include "data/records/data_mgr.h"
-#include "data/records/game_date_mgr.h"
-#include "data/records/task_data.h"
-#include "data/settings/settings_manager.h"
-#include "game/base/base_dialog_btn1.h"
-#include "game/base/base_dialog_ui.h"
-#include "game/base/base_dialog_ui2.h"
-#include "game/game_imports.h"
-#include "game/logic/card_number_generator.h"
-#include "game/logic/game_items_generator.h"
-#include "game/logic/reward_generator.h"
-#include "game/main/header_nav_bar.h"
 #include "game/round/round_bindings.h"
-#include "platform/audio/device.h"
-#include "platform/engine/application.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/paths.h"
-#include "platform/prefs/prefs.h"
-#include "platform/render/theme.h"
-#include "platform/resources/resources.h"
-#include "platform/tween/install.h"
-#include "platform/tween/manager.h"
-#include "platform/ui/gui.h"
 #include "platform/ui/package.h"
-#include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "sdk/proxy/sdk_default_proxy.h"
-#include "sdk/sdk_mgr.h"
+#include "support/game/game_world.h"
+#include "support/game/round_page.h"
 #include "support/screenshot.h"
 
 namespace roundui {
@@ -41,28 +18,15 @@ using UI::Game::CardGrid;
 using UI::Game::GamePage;
 using UI::Game::ItemData;
 
-namespace {
-void ResetRoundStatics() {
-  UI::Game::RewardGenerator::ResetStatics();
-  UI::Game::CardNumberGenerator::MoreCardWightNums.clear();
-  UI::Game::GameItemsGenerator::_testItemId = 0;
-  UI::Game::Imports().CreateRoundSlot.Uninstall();
-}
-}  // namespace
-
 void RoundTest::SetUp() {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Log::SetStderrEnabled(false);
   ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
-  Sdk::SdkMgr::Instance().Reset();
-  engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
-  Sdk::SdkMgr::Instance().OnGameInit();
+  testsupport::StartSdk();
   Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
   testsupport::UseFixedTaskRewards();
-  Data::DataMgr::Instance().LoadConfigData();
-  Data::DataMgr::Instance().Load();
+  testsupport::LoadPlayer();
   testsupport::SkipFirstTimeHelp();
-  ResetRoundStatics();
 
   testsupport::BindBaseClasses();
   UI::Game::BindRoundClasses();
@@ -76,22 +40,17 @@ void RoundTest::SetUp() {
 
 void RoundTest::TearDown() {
   testsupport::TearDownGameWorld();
-  ResetRoundStatics();
   engine::Log::SetStderrEnabled(true);
 }
 
 GamePage* RoundTest::StartRound(int count) {
-  gui::Owned<GamePage> page = gui::Package::CreateObjectAs<GamePage>("game", "game");
-  EXPECT_NE(page, nullptr);
-  if (!page) return nullptr;
-  page->OnGameOverAction = [this](int type, int cardCount, bool isFullAdShow) {
-    gameOvers_.push_back({type, cardCount, isFullAdShow});
-  };
-  page->InitWithCard(host_, count);
-  GamePage* shown = gui::Root::Instance()->AddChild(std::move(page));
-  shown->SetName("game");
-  shown->SetXY(0, 0);
-  shown->MakeFullScreen();
+  GamePage* shown = testsupport::StartRoundPage(host_, count, [this](GamePage& page) {
+    page.OnGameOverAction = [this](int type, int cardCount, bool isFullAdShow) {
+      gameOvers_.push_back({type, cardCount, isFullAdShow});
+    };
+  });
+  EXPECT_NE(shown, nullptr);
+  if (!shown) return nullptr;
   page_ = shown->handleAs<GamePage>();
   return shown;
 }

@@ -2,18 +2,18 @@
 // scene's switch to a new round page, a whole round daubed by clicks, and
 // the way back home.
 #include "data/records/data_mgr.h"
-#include "game/main/main_scene_fixture.h"
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
 #include "game/round/game_page.h"
 #include "platform/ui/test_driver.h"
+#include "support/game/main_scene_test.h"
 
 namespace roundui {
 namespace {
 
 using UI::Main::GameScript;
 
-class RoundFromHomeTest : public maintest::MainSceneTest {
+class RoundFromHomeTest : public testsupport::MainSceneTest {
  protected:
   // Clicks every drawn, undaubed number of the shown grids.
   static int DaubAllShown(UI::Game::GamePage* round) {

@@ -10,6 +10,7 @@
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
+#include "support/ui_lookup.h"
 
 namespace roundui {
 namespace {
@@ -18,6 +19,7 @@ namespace Event = Constant::Event;
 using Tavel::EventManager;
 using UI::Game::CardGrid;
 using UI::Game::PauseSource;
+using testsupport::ClickAt;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -48,12 +50,6 @@ class RoundPauseTest : public RoundTest {
     }
   }
   CardGrid* FirstGrid() const { return page()->cards().front()->frontGrid(); }
-  static bool Press(const std::string& path) {
-    std::string error;
-    const bool ok = gui::TestDriver::Click(path, &error);
-    EXPECT_TRUE(ok) << path << ": " << error;
-    return ok;
-  }
 
   double lastBall_ = 0;
 };
@@ -155,11 +151,11 @@ TEST_F(RoundPauseTest, StayingInTheLeaveDialogWhileTheSlotMachineSlidesInKeepsTh
   ASSERT_TRUE(clock_.RunUntil([&] { return bingos.count() == 1; }, 5));
   // The machine slides in now; the player asks to leave, then stays.
   clock_.StepFrames(6);
-  ASSERT_TRUE(Press("game/nav_bar/close_icon"));
+  ASSERT_TRUE(ClickAt("game/nav_bar/close_icon"));
   EXPECT_TRUE(page()->pause().IsSet(PauseSource::LeaveDialog));
   clock_.StepFrames(12);
   ASSERT_NE(gui::TestDriver::Find("LeaveTipsWindow/base_dialog2/right_button"), nullptr);
-  ASSERT_TRUE(Press("LeaveTipsWindow/base_dialog2/right_button"));
+  ASSERT_TRUE(ClickAt("LeaveTipsWindow/base_dialog2/right_button"));
   EXPECT_FALSE(page()->pause().IsSet(PauseSource::LeaveDialog));
   EXPECT_TRUE(page()->pause().IsSet(PauseSource::Bingo)) << "staying ends the dialog's hold only";
   EXPECT_TRUE(gameOvers_.empty());
@@ -173,9 +169,9 @@ TEST_F(RoundPauseTest, StayingInTheLeaveDialogWhileTheSlotMachineSlidesInKeepsTh
 
 TEST_F(RoundPauseTest, LeavingThroughTheDialogExitsTheRoundHome) {
   StartDrawing();
-  ASSERT_TRUE(Press("game/nav_bar/close_icon"));
+  ASSERT_TRUE(ClickAt("game/nav_bar/close_icon"));
   clock_.StepFrames(12);
-  ASSERT_TRUE(Press("LeaveTipsWindow/base_dialog2/left_button"));
+  ASSERT_TRUE(ClickAt("LeaveTipsWindow/base_dialog2/left_button"));
   ASSERT_EQ(gameOvers_.size(), 1u);
   EXPECT_EQ(gameOvers_[0].type, 0);
   EXPECT_EQ(gameOvers_[0].cardCount, 0);

@@ -3,6 +3,10 @@
 // and the power-up bar full. Each shot also checks what must be on it.
 #include "game/round/round_fixture.h"
 
+#include <cstddef>
+#include <ostream>
+#include <string>
+
 #include "game/logic/game_items_generator.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
@@ -12,54 +16,51 @@ namespace {
 
 using UI::Game::CardGrid;
 
-TEST_F(RoundTest, ScreenOneGrid) {
-  UI::Game::GamePage* round = StartRound(1);
+// A round some balls in with every drawn number daubed, on one, two and
+// four grids; four grids are two cards of two sides, whose backs are shot
+// too.
+struct GridsScreen {
+  const char* name;
+  int grids;
+  size_t cards;
+  int balls;             // balls drawn after the first before the shot
+  const char* shot;
+  const char* backShot;  // after the flip; null: no flip
+};
+
+void PrintTo(const GridsScreen& c, std::ostream* os) { *os << c.name; }
+
+class GridsScreenTest : public RoundTest, public ::testing::WithParamInterface<GridsScreen> {};
+
+TEST_P(GridsScreenTest, MidRound) {
+  const GridsScreen& c = GetParam();
+  UI::Game::GamePage* round = StartRound(c.grids);
   ASSERT_NE(round, nullptr);
   RunToFirstBall();
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < c.balls; ++i) {
     DaubAllShown();
     ASSERT_TRUE(RunToNextBall());
   }
   DaubAllShown();
   Run(0.6);
-  Shot("one_grid");
-  EXPECT_EQ(round->cards().size(), 1u);
+  Shot(c.shot);
+  EXPECT_EQ(round->cards().size(), c.cards);
   EXPECT_EQ(gui::TestDriver::Text("game/ball_container/ball_left/ballLeft_txt"),
             std::to_string(27 - round->ballCount()));
-}
-
-TEST_F(RoundTest, ScreenTwoGrids) {
-  UI::Game::GamePage* round = StartRound(2);
-  ASSERT_NE(round, nullptr);
-  RunToFirstBall();
-  for (int i = 0; i < 8; ++i) {
-    DaubAllShown();
-    ASSERT_TRUE(RunToNextBall());
-  }
-  DaubAllShown();
-  Run(0.6);
-  Shot("two_grids");
-  EXPECT_EQ(round->cards().size(), 2u);
-}
-
-TEST_F(RoundTest, ScreenFourGrids) {
-  UI::Game::GamePage* round = StartRound(4);
-  ASSERT_NE(round, nullptr);
-  RunToFirstBall();
-  for (int i = 0; i < 6; ++i) {
-    DaubAllShown();
-    ASSERT_TRUE(RunToNextBall());
-  }
-  DaubAllShown();
-  Run(0.6);
-  Shot("four_grids_front");
+  if (!c.backShot) return;
   ASSERT_TRUE(gui::TestDriver::Click("game/switch"));
   Run(0.5);
   DaubAllShown();
   Run(0.6);
-  Shot("four_grids_back");
+  Shot(c.backShot);
   EXPECT_EQ(gui::TestDriver::Text("game/switch/card_top"), "3");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GridsScreenTest,
+                         ::testing::Values(GridsScreen{"OneGrid", 1, 1, 8, "one_grid", nullptr},
+                                           GridsScreen{"TwoGrids", 2, 2, 8, "two_grids", nullptr},
+                                           GridsScreen{"FourGrids", 4, 2, 6, "four_grids_front", "four_grids_back"}),
+                         [](const ::testing::TestParamInfo<GridsScreen>& info) { return info.param.name; });
 
 TEST_F(RoundTest, ScreenBingo) {
   UI::Game::GamePage* round = StartRound(1);

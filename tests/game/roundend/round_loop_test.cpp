@@ -10,38 +10,32 @@
 #include "framework/utils/utils.h"
 #include "game/home/home_page.h"
 #include "game/logic/guide_stage.h"
-#include "game/main/main_scene_fixture.h"
 #include "game/round/bingo_card.h"
 #include "game/round/card_grid.h"
 #include "game/round/game_items.h"
 #include "game/round/game_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/test_driver.h"
-#include "sdk/proxy/sdk_default_proxy.h"
+#include "support/data/records_world.h"
+#include "support/game/main_scene_test.h"
+#include "support/ui_lookup.h"
 
 namespace roundendtest {
 namespace {
 
 using UI::Game::GamePage;
 using UI::Main::GameScript;
+using testsupport::ShownAt;
 
-class RoundLoopTest : public maintest::MainSceneTest {
+class RoundLoopTest : public testsupport::MainSceneTest {
  protected:
   void SetUp() override {
     MainSceneTest::SetUp();
-    SetAuditMode(false);
+    testsupport::SetAuditMode(false);
     clock_.SetFrameSeconds(1.0 / 30.0);
-  }
-  static void SetAuditMode(bool on) {
-    Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode",
-                                              on ? R"({"audit_mode_switch":1})" : R"({"audit_mode_switch":0})");
   }
   static Data::GameData& Game() { return *Data::DataMgr::Instance().Game; }
   static Data::BingoData& Bingo() { return *Data::DataMgr::Instance().Bingo; }
-  static bool Shown(const std::string& path) {
-    gui::Object* obj = gui::TestDriver::Find(path);
-    return obj && obj->IsShownInHierarchy();
-  }
   // Clicks every drawn, undaubed number of the shown grids.
   static void DaubAll(GamePage* round) {
     const std::vector<int> drawn = round->ballGenerator().removedBallList();
@@ -61,15 +55,15 @@ class RoundLoopTest : public maintest::MainSceneTest {
   bool PlayToGameOver(double maxSeconds, const std::function<void()>& watch = nullptr) {
     for (double t = 0; t < maxSeconds; t += 0.5) {
       if (watch) watch();
-      if (Shown("gameOver/again_btn")) {
+      if (ShownAt("gameOver/again_btn")) {
         Run(2.0);  // the rows come in
         return true;
       }
-      if (Shown("getItemsWindow/base_dialog/dialog_button"))
+      if (ShownAt("getItemsWindow/base_dialog/dialog_button"))
         gui::TestDriver::Click("getItemsWindow/base_dialog/dialog_button");
-      if (Shown("transparentBtn")) gui::TestDriver::Click("transparentBtn");
-      if (Shown("slotGuideLayer")) gui::TestDriver::Click("slotGuideLayer");
-      if (Shown("randomBallsWindow/bottom/btn")) {
+      if (ShownAt("transparentBtn")) gui::TestDriver::Click("transparentBtn");
+      if (ShownAt("slotGuideLayer")) gui::TestDriver::Click("slotGuideLayer");
+      if (ShownAt("randomBallsWindow/bottom/btn")) {
         ++offers_;
         gui::TestDriver::Click("randomBallsWindow/bottom/btn");
       }
@@ -103,7 +97,7 @@ TEST_F(RoundLoopTest, TheFirstRoundsBingoBannerHasGoneWhenTheRoundIsOver) {
     for (const std::string& layer : layers)
       if (gui::Object* banner = gui::TestDriver::Find(layer + "/effect/banner"))
         bannersSeen += banner->IsShownInHierarchy() && banner->WorldAlpha() > 0.01f;
-    if (!Shown("game/top_layer/roundOver") && gui::TestDriver::FindAll("roundOver").empty()) return;
+    if (!ShownAt("game/top_layer/roundOver") && gui::TestDriver::FindAll("roundOver").empty()) return;
     if (overSeen++ == 0) Shot("loop_tutorial_round_over");
     for (const std::string& layer : layers) {
       gui::Object* banner = gui::TestDriver::Find(layer + "/effect/banner");
@@ -134,12 +128,12 @@ TEST_F(RoundLoopTest, ANewInstallPlaysBothTutorialRoundsAndIsThenFree) {
   ASSERT_TRUE(clock_.RunUntil([first] { return first->ballCount() == 1; }, 6));
   EXPECT_EQ(first->lastBall()->number, 8);
   EXPECT_FALSE(first->gameItems()->visible());
-  ASSERT_TRUE(clock_.RunUntil([] { return Shown("oneStageGuide"); }, 2));
+  ASSERT_TRUE(clock_.RunUntil([] { return ShownAt("oneStageGuide"); }, 2));
   Shot("loop_tutorial_hint");
   ASSERT_TRUE(PlayToGameOver(300));
   EXPECT_EQ(offers_, 0) << "no extra balls in the first round";
   EXPECT_EQ(gui::TestDriver::Text("gameOver/again_btn/cards"), "x2");
-  ASSERT_TRUE(clock_.RunUntil([] { return Shown("gameOverGuide"); }, 3)) << "the pointer at \"again\"";
+  ASSERT_TRUE(clock_.RunUntil([] { return ShownAt("gameOverGuide"); }, 3)) << "the pointer at \"again\"";
   Shot("loop_tutorial_game_over");
 
   // Round two: "again" plays two cards, starting with the bar guide.
@@ -150,7 +144,7 @@ TEST_F(RoundLoopTest, ANewInstallPlaysBothTutorialRoundsAndIsThenFree) {
   EXPECT_EQ(UI::Game::BingoGuideMgr::GetGuideStage(), UI::Game::GuideStage::GuideStageTwo);
   Run(0.3);
   EXPECT_EQ(gui::TestDriver::Find("gameOver"), nullptr) << "the window went when the next round started";
-  ASSERT_TRUE(clock_.RunUntil([] { return Shown("twoStageGuide"); }, 2));
+  ASSERT_TRUE(clock_.RunUntil([] { return ShownAt("twoStageGuide"); }, 2));
   ASSERT_TRUE(Click("transparentBtn"));
   ASSERT_TRUE(clock_.RunUntil([second] { return second->ballCount() == 1; }, 6));
   EXPECT_EQ(second->lastBall()->number, 19);
@@ -193,7 +187,7 @@ TEST_F(RoundLoopTest, AgainWithTooFewCardsGoesThroughGetMoreCardsAndTheRoundCoun
   // leaves everything as it was.
   ASSERT_TRUE(Click("gameOver/again_btn"));
   Run(0.5);
-  ASSERT_TRUE(Shown("getMoreCardsWindow"));
+  ASSERT_TRUE(ShownAt("getMoreCardsWindow"));
   Shot("loop_get_more_cards");
   ASSERT_TRUE(Click("getMoreCardsWindow/close_button"));
   Run(0.5);
@@ -208,13 +202,13 @@ TEST_F(RoundLoopTest, AgainWithTooFewCardsGoesThroughGetMoreCardsAndTheRoundCoun
   EXPECT_EQ(script()->gamePage()->cards().size(), 1u);
   EXPECT_EQ(Bingo().bingoCard, 2) << "3 granted, 1 spent";
   Run(0.5);
-  EXPECT_FALSE(Shown("gameOver"));
+  EXPECT_FALSE(ShownAt("gameOver"));
   EXPECT_EQ(Data::DataMgr::Instance().TaskData->playRoundCount, tasksBefore + 1)
       << "two presses of \"again\", one finished round";
 }
 
 TEST_F(RoundLoopTest, AnAuditModeRunPaysItsFixedRewardsWithoutTheTutorial) {
-  SetAuditMode(true);
+  testsupport::SetAuditMode(true);
   StartMain();
   ASSERT_TRUE(Click("main/home/play_btn"));
   ASSERT_TRUE(clock_.RunUntil([this] { return script()->gamePage() != nullptr; }, 5));

@@ -9,7 +9,6 @@
 
 #include "data/records/data_mgr.h"
 #include "game/main/game_script.h"
-#include "support/game/game_run.h"
 #include "game/round/game_page.h"
 #include "game/round/round_pause.h"
 #include "platform/ui/list.h"
@@ -17,6 +16,7 @@
 #include "prize/data/reward_save_data.h"
 #include "prize/real_mgr.h"
 #include "prize/ui/prize_ui_fixture.h"
+#include "support/app/game_run.h"
 #include "support/game/game_world.h"
 #include "support/screenshot.h"
 

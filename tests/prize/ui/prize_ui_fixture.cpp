@@ -137,18 +137,6 @@ float PrizeUiTest::Chips(int prizeId) {
 
 gui::Object* PrizeUiTest::Find(const std::string& path) { return gui::TestDriver::Find(path); }
 
-bool ShownAt(const std::string& path) {
-  gui::Object* o = gui::TestDriver::Find(path);
-  return o && o->IsShownInHierarchy();
-}
-
-bool ClickAt(const std::string& path) {
-  std::string error;
-  const bool ok = gui::TestDriver::Click(path, &error);
-  EXPECT_TRUE(ok) << path << ": " << error;
-  return ok;
-}
-
 bool PrizeUiTest::Shown(const std::string& path) { return ShownAt(path); }
 bool PrizeUiTest::Click(const std::string& path) { return ClickAt(path); }
 
@@ -170,14 +158,6 @@ std::vector<std::string> PrizeUiTest::OpenWindows() {
     if (w && w->isShowing() && !w->IsDisposed()) names.push_back(w->name());
   }
   return names;
-}
-
-void ScrollBodyTo(const std::string& path) {
-  auto* list = dynamic_cast<gui::List*>(gui::TestDriver::Find("RealMainDialog/mainLoader/MainContent/containerList"));
-  gui::Object* target = gui::TestDriver::Find(path);
-  ASSERT_TRUE(list && target && list->numChildren() > 0) << path;
-  const gui::Vec2 top = target->TransformPoint({0, 0}, list->GetChildAt(0));
-  list->SetScrollPos(0, std::max(0.0f, top.y - 200), false);
 }
 
 void PrizeUiTest::ScrollTo(const std::string& path) {

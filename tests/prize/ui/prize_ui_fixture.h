@@ -7,14 +7,18 @@
 // prize module and its views installed as at start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/ui/list.h"
 #include "platform/ui/object.h"
+#include "platform/ui/test_driver.h"
 #include "prize/data/reward_save_data.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "support/seed_switch.h"
 #include "support/temp_data_dir.h"
+#include "support/ui_lookup.h"
 #include "support/virtual_clock.h"
 
 namespace gui {
@@ -53,11 +57,17 @@ inline constexpr const char* kFlySound = "普通中奖_1";
 inline constexpr const char* kStepSound = "转动声音_1";
 
 // UI lookups shared by the prize tests (paths as the test driver reads
-// them).
-bool ShownAt(const std::string& path);
-bool ClickAt(const std::string& path);
+// them), in this header: the prize tests on the whole app use them too.
+using testsupport::ClickAt;
+using testsupport::ShownAt;
 // Scrolls the main prize window's body so that the object at path shows.
-void ScrollBodyTo(const std::string& path);
+inline void ScrollBodyTo(const std::string& path) {
+  auto* list = dynamic_cast<gui::List*>(gui::TestDriver::Find("RealMainDialog/mainLoader/MainContent/containerList"));
+  gui::Object* target = gui::TestDriver::Find(path);
+  ASSERT_TRUE(list && target && list->numChildren() > 0) << path;
+  const gui::Vec2 top = target->TransformPoint({0, 0}, list->GetChildAt(0));
+  list->SetScrollPos(0, std::max(0.0f, top.y - 200), false);
+}
 
 class PrizeUiTest : public ::testing::Test {
  protected:

@@ -23,6 +23,7 @@
 #include "rewards/coupon/quick_queue_util.h"
 #include "sdk/sdk_mgr.h"
 #include "support/game/game_world.h"
+#include "support/ui_lookup.h"
 
 namespace cashoutui {
 
@@ -108,12 +109,7 @@ std::vector<Data::WithdrawDetail> CashoutUiTest::Requests() {
   return w && w->datas ? *w->datas : std::vector<Data::WithdrawDetail>{};
 }
 
-bool CashoutUiTest::Click(const std::string& path) {
-  std::string error;
-  const bool ok = gui::TestDriver::Click(path, &error);
-  EXPECT_TRUE(ok) << path << ": " << error;
-  return ok;
-}
+bool CashoutUiTest::Click(const std::string& path) { return testsupport::ClickAt(path); }
 
 void CashoutUiTest::ShowCard(const std::string& path) {
   gui::Object* card = gui::TestDriver::Find(path);
@@ -127,10 +123,7 @@ bool CashoutUiTest::Type(const std::string& path, const std::string& text) {
   return gui::TestDriver::Type(path, text);
 }
 
-bool CashoutUiTest::Exists(const std::string& path) {
-  gui::Object* o = gui::TestDriver::Find(path);
-  return o && o->IsShownInHierarchy();
-}
+bool CashoutUiTest::Exists(const std::string& path) { return testsupport::ShownAt(path); }
 
 std::string CashoutUiTest::Text(const std::string& path) {
   return gui::TestDriver::Text(path).value_or("<missing>");

@@ -10,6 +10,7 @@
 #include "platform/ui/object.h"
 #include "platform/ui/test_driver.h"
 #include "rewards/cashout/cashout_ui_fixture.h"
+#include "support/root_box.h"
 #include "support/shot_image.h"
 
 namespace cashoutui {
@@ -19,21 +20,20 @@ using Data::WithdrawDetail;
 using testsupport::Image;
 using testsupport::Pixel;
 
-struct Box {
+// A box of a shot's pixels.
+struct PixelBox {
   int left, top, right, bottom;
 };
 
-Box RootBox(const std::string& path) {
-  gui::Object* o = gui::TestDriver::Find(path);
-  EXPECT_NE(o, nullptr) << path;
-  if (!o) return {0, 0, 0, 0};
-  const gui::Vec2 a = o->LocalToRoot({0, 0}), b = o->LocalToRoot({o->width(), o->height()});
-  return {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y)};
+// The pixels the object at path covers.
+PixelBox PixelsAt(const std::string& path) {
+  const testsupport::Box b = testsupport::RootBoxAt(path);
+  return {static_cast<int>(b.left), static_cast<int>(b.top), static_cast<int>(b.right), static_cast<int>(b.bottom)};
 }
 
 // The dark text's extent inside a box of a shot.
-Box InkIn(const Image& img, const Box& in) {
-  Box ink{-1, -1, -1, -1};
+PixelBox InkIn(const Image& img, const PixelBox& in) {
+  PixelBox ink{-1, -1, -1, -1};
   for (int y = in.top; y < in.bottom; ++y)
     for (int x = in.left; x < in.right; ++x) {
       const Pixel p = img.At(x, y);
@@ -46,7 +46,7 @@ Box InkIn(const Image& img, const Box& in) {
   return ink;
 }
 
-int Changed(const Image& a, const Image& b, const Box& in) {
+int Changed(const Image& a, const Image& b, const PixelBox& in) {
   int n = 0;
   for (int y = in.top; y < in.bottom; ++y)
     for (int x = in.left; x < in.right; ++x) {
@@ -87,11 +87,11 @@ TEST_F(LongAddressTest, TheFieldFollowsTheEndOfWhatIsTyped) {
   const Image other(Shot("email_typing_other_end"));
   ASSERT_TRUE(on.ok() && off.ok() && other.ok());
 
-  const Box field = RootBox("InputEmailWindow/input_clip");
-  const Box end{field.right - 40, field.top, field.right, field.bottom};
+  const PixelBox field = PixelsAt("InputEmailWindow/input_clip");
+  const PixelBox end{field.right - 40, field.top, field.right, field.bottom};
   EXPECT_GT(Changed(on, off, end), 20) << "the caret blinks at the field's end";
   EXPECT_GT(Changed(off, other, field), 50) << "the last characters typed are in view";
-  const Box ink = InkIn(off, field);
+  const PixelBox ink = InkIn(off, field);
   EXPECT_GT(ink.right, field.right - 20) << "the text runs up to the field's end";
 }
 
@@ -109,11 +109,11 @@ TEST_F(LongAddressTest, ARecordRowCutsALongAddressAtTheBodySize) {
   const std::string rows = "withdraw/withdrawDetailCom/container/list/";
   EXPECT_EQ(Text(rows + "row1/email"), datas[1].email) << "the address itself is kept whole";
 
-  const Box row0 = RootBox(rows + "row0"), row1 = RootBox(rows + "row1");
-  const Box email0 = RootBox(rows + "row0/email"), email1 = RootBox(rows + "row1/email");
+  const PixelBox row0 = PixelsAt(rows + "row0"), row1 = PixelsAt(rows + "row1");
+  const PixelBox email0 = PixelsAt(rows + "row0/email"), email1 = PixelsAt(rows + "row1/email");
   // Up to the row's edge (its rounded corners are above the address).
-  const Box shortInk = InkIn(shot, {email0.left, email0.top, row0.right - 4, email0.bottom});
-  const Box longInk = InkIn(shot, {email1.left, email1.top, row1.right - 4, email1.bottom});
+  const PixelBox shortInk = InkIn(shot, {email0.left, email0.top, row0.right - 4, email0.bottom});
+  const PixelBox longInk = InkIn(shot, {email1.left, email1.top, row1.right - 4, email1.bottom});
   ASSERT_GE(shortInk.left, 0);
   ASSERT_GE(longInk.left, 0);
   EXPECT_LE(longInk.right, email1.right) << "nothing past the address's box";

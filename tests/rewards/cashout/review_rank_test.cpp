@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/wall_clock.h"
 #include "rewards/coupon/coupon_fixture.h"
 #include "rewards/coupon/queue_generator.h"
 

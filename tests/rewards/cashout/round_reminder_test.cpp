@@ -12,10 +12,16 @@
 #include "platform/ui/text_field.h"
 #include "rewards/cashout/cashout_ui_fixture.h"
 #include "support/game/game_world.h"
+#include "support/game/round_page.h"
+#include "support/root_box.h"
 
 namespace cashoutui {
 namespace {
 
+using testsupport::Box;
+using testsupport::DrawnBox;
+using testsupport::Overlap;
+using testsupport::RootBox;
 using UI::Game::GamePage;
 
 class RoundHost : public engine::Behaviour {};
@@ -34,14 +40,9 @@ class RoundReminderTest : public CashoutUiTest {
   }
 
   GamePage* StartRound(int count = 1) {
-    gui::Owned<GamePage> page = gui::Package::CreateObjectAs<GamePage>("game", "game");
+    GamePage* page = testsupport::StartRoundPage(host_, count);
     EXPECT_NE(page, nullptr);
-    if (!page) return nullptr;
-    page->InitWithCard(host_, count);
-    GamePage* shown = gui::Root::Instance()->AddChild(std::move(page));
-    shown->SetXY(0, 0);
-    shown->MakeFullScreen();
-    return shown;
+    return page;
   }
 
   RoundHost* host_ = nullptr;
@@ -96,40 +97,15 @@ TEST_F(RoundReminderTest, SitsUnderTheSlotMachineAndTakesNoClick) {
   for (gui::Object* o = hit; o; o = o->parent()) EXPECT_NE(o, alert);
 }
 
-struct Box {
-  float left, top, right, bottom;
-};
-
-Box BoxOf(const gui::Object* o) {
-  const gui::Vec2 a = o->LocalToRoot({0, 0});
-  const gui::Vec2 b = o->LocalToRoot({o->width(), o->height()});
-  return {a.x, a.y, b.x, b.y};
-}
-
-bool Overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// Where o draws: the union of the shown shapes, images and texts under it;
-// smallestText: the smallest font size drawn, scales applied.
-Box DrawnBox(gui::Object* o, float* smallestText = nullptr) {
-  Box box{1e9f, 1e9f, -1e9f, -1e9f};
-  std::vector<gui::Object*> todo{o};
-  while (!todo.empty()) {
-    gui::Object* at = todo.back();
-    todo.pop_back();
-    if (!at->visible()) continue;
-    if (gui::Component* c = at->asComponent(); c && at->kind() == gui::ObjectKind::Component) {
-      for (int i = 0; i < c->numChildren(); ++i) todo.push_back(c->GetChildAt(i));
-      continue;
-    }
-    const Box b = BoxOf(at);
-    box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
-           std::max(box.bottom, b.bottom)};
-    if (auto* text = dynamic_cast<gui::TextField*>(at); text && smallestText && at->width() > 0)
-      *smallestText = std::min(*smallestText, text->fontSize() * (b.right - b.left) / at->width());
-  }
-  return box;
+// The smallest font size drawn under o, scales applied.
+float SmallestText(gui::Object* o) {
+  std::vector<gui::Object*> drawn;
+  testsupport::DrawnObjects(o, nullptr, drawn);
+  float smallest = 1e9f;
+  for (gui::Object* d : drawn)
+    if (auto* text = dynamic_cast<gui::TextField*>(d); text && d->width() > 0)
+      smallest = std::min(smallest, text->fontSize() * testsupport::RootBox(d).width() / d->width());
+  return smallest;
 }
 
 class ReminderLayoutTest : public RoundReminderTest, public ::testing::WithParamInterface<int> {};
@@ -153,27 +129,26 @@ TEST_P(ReminderLayoutTest, CoversNothingOfTheRound) {
   ASSERT_TRUE(alert->visible());
   Shot("round_reminder_" + std::to_string(count) + "_cards");
 
-  float smallestText = 1e9f;
-  const Box box = DrawnBox(alert, &smallestText);
+  const Box box = DrawnBox(alert);
   ASSERT_LT(box.left, box.right) << "the reminder draws something";
   EXPECT_GE(box.left, 0);
   EXPECT_GE(box.top, 0);
   EXPECT_LE(box.right, page->width());
   EXPECT_LE(box.bottom, page->height());
-  EXPECT_GE(smallestText, 20) << "its text stays readable";
+  EXPECT_GE(SmallestText(alert), 20) << "its text stays readable";
   ASSERT_TRUE(page->FindChild("testBtn") && page->FindChild("testBtn")->visible()) << "the desktop's log switch is on";
   for (const char* name : {"nav_bar", "ball_container", "game_items", "switch", "testBtn"}) {
     gui::Object* o = page->FindChild(name);
     ASSERT_NE(o, nullptr) << name;
     if (o->visible()) {
-      EXPECT_FALSE(Overlap(box, BoxOf(o))) << name;
+      EXPECT_FALSE(Overlap(box, RootBox(o))) << name;
     }
   }
   ASSERT_FALSE(page->cards().empty());
-  for (UI::Game::CardGrid* grid : page->Grids()) EXPECT_FALSE(Overlap(box, BoxOf(grid))) << "a grid";
+  for (UI::Game::CardGrid* grid : page->Grids()) EXPECT_FALSE(Overlap(box, RootBox(grid))) << "a grid";
   gui::Object* cards = page->FindChild("container_mid_2");
   ASSERT_NE(cards, nullptr);
-  EXPECT_FALSE(Overlap(box, BoxOf(cards))) << "the cards";
+  EXPECT_FALSE(Overlap(box, RootBox(cards))) << "the cards";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, ReminderLayoutTest, ::testing::Values(1, 2, 4));

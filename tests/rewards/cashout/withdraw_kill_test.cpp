@@ -11,10 +11,12 @@
 #include <functional>
 #include <random>
 
-#include "framework/event_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/prefs/prefs.h"
 #include "rewards/cashout/logic/withdraw_submit.h"
 #include "rewards/coupon/coupon_fixture.h"
+#include "support/data/records_world.h"
 #include "support/kill_child.h"
 
 namespace {
@@ -44,9 +46,7 @@ class WithdrawKillTest : public CouponTest {
   // A new run of the game on the stored data.
   void FreshStart() {
     engine::Engine::Reset();
-    Tavel::EventManager::RemoveAllListener();
-    Data::DataMgr::ResetInstanceForTests();
-    Data::GameDateMgr::ResetInstanceForTests();
+    testsupport::ResetRecords();
     ResetHelpers();
     ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
     Data::DataMgr::Instance().Load();

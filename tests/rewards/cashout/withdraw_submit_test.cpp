@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/constant_event.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/prefs/prefs.h"
 #include "rewards/coupon/coupon_fixture.h"
 
@@ -73,9 +74,9 @@ class SubmitPriceTest : public SubmitTest, public ::testing::WithParamInterface<
 TEST_P(SubmitPriceTest, TakesExactlyItsPriceOnce) {
   const PriceCase& c = GetParam();
   if (c.couponOpen) OpenCoupons();
-  roundtest::EventRecorder gold(Constant::Event::OnGoldChanged);
-  roundtest::EventRecorder dollar(Constant::Event::OnDollarChanged);
-  roundtest::EventRecorder amazon(Constant::Event::OnAmazonCardChanged);
+  testsupport::EventLog gold(Constant::Event::OnGoldChanged);
+  testsupport::EventLog dollar(Constant::Event::OnDollarChanged);
+  testsupport::EventLog amazon(Constant::Event::OnAmazonCardChanged);
 
   const auto r = WithdrawSubmit::Submit(c.kind, "player_1@mail-box.com");
   ASSERT_EQ(r.status, Status::Submitted);

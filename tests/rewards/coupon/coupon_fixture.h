@@ -8,12 +8,12 @@
 #include <string>
 
 #include "data/records/data_mgr.h"
-#include "game/logic/round_logic_fixture.h"
 #include "platform/engine/application.h"
 #include "rewards/coupon/coupon_util.h"
 #include "rewards/coupon/quick_queue_util.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "sdk/sdk_mgr.h"
+#include "support/game/round_logic_test.h"
 
 namespace coupontest {
 
@@ -30,7 +30,7 @@ class PhoneSdk : public Sdk::proxy::SdkDefaultProxy {
   bool IsNetworkOk() override { return networkOk; }
 };
 
-class CouponTest : public roundtest::RoundLogicTest {
+class CouponTest : public testsupport::RoundLogicTest {
  protected:
   void SetUp() override {
     RoundLogicTest::SetUp();

@@ -40,7 +40,7 @@ TEST_P(GateTest, DecidesBothFeatures) {
     if (!c.funOpen) Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_eid", R"({"lucky_gold_switch":0})");
   }
   // Audit mode follows the A/B group unless the install was an upgrade.
-  roundtest::SetAuditMode(c.audit);
+  testsupport::SetAuditMode(c.audit);
   Game().isNewUser = c.seenNew;
   if (c.earlier) {
     FunBingo(c.earlier);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/engine/wall_clock.h"
 #include "rewards/coupon/coupon_fixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <set>
 
 #include "data/records/game_reward_mgr.h"
-#include "game/logic/round_logic_fixture.h"
 #include "platform/prefs/prefs.h"
 #include "rewards/iphone/logic/puzzle_grant.h"
+#include "support/game/round_logic_test.h"
 #include "support/seed_switch.h"
 
 namespace {
@@ -28,7 +28,7 @@ Row Piece(int num, float weight) {
   return r;
 }
 
-class PuzzleGeneratorTest : public roundtest::RoundLogicTest {
+class PuzzleGeneratorTest : public testsupport::RoundLogicTest {
  protected:
   static Data::IphonePuzzleData& Puzzle() { return *Data::DataMgr::Instance().IphonePuzzleData; }
   // Owns pieces 1..count.
@@ -87,8 +87,8 @@ TEST_F(PuzzleGeneratorTest, FromTwentyFiveOwnedRepeatsCanCome) {
 // piece that flew in.
 TEST_F(PuzzleGeneratorTest, GrantingOwnedPiecesAddsNothingButCountsThree) {
   Own(25);
-  roundtest::EventRecorder tally(Constant::Event::OnGameRewardReceived);
-  roundtest::EventRecorder mobile(Constant::Event::OnMobileChange);
+  testsupport::EventLog tally(Constant::Event::OnGameRewardReceived);
+  testsupport::EventLog mobile(Constant::Event::OnMobileChange);
   EXPECT_EQ(UI::Iphone::PuzzleGrant::Grant({3, 7, 26}), 1);
   EXPECT_EQ(Puzzle().Count(), 26);
   EXPECT_EQ(mobile.count(), 3);

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "data/records/game_reward_mgr.h"
-#include "game/logic/round_logic_fixture.h"
 #include "rewards/logic/slot_constant.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/game/round_logic_test.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using UI::Slot::SlotFinalShowMeta;
 using UI::Slot::SlotMeta;
 using UI::Slot::SlotRewardGenerator;
 
-class SlotRewardGeneratorTest : public roundtest::RoundLogicTest {
+class SlotRewardGeneratorTest : public testsupport::RoundLogicTest {
  protected:
   void SetUp() override {
     RoundLogicTest::SetUp();
@@ -60,9 +60,9 @@ TEST_F(SlotRewardGeneratorTest, BigPhoneSwitchReadsTheAbGroup) {
   EXPECT_FALSE(SlotRewardGenerator::IsBigPhoneSwitchOn());
   ASSERT_TRUE(Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", R"({"big_phone_switch":1})"));
   EXPECT_TRUE(SlotRewardGenerator::IsBigPhoneSwitchOn());
-  roundtest::SetAuditMode(true);
+  testsupport::SetAuditMode(true);
   EXPECT_FALSE(SlotRewardGenerator::IsBigPhoneSwitchOn());
-  roundtest::SetAuditMode(false);
+  testsupport::SetAuditMode(false);
   EXPECT_TRUE(SlotRewardGenerator::IsBigPhoneSwitchOn());
   ASSERT_TRUE(Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_bingo", "not json"));
   EXPECT_FALSE(SlotRewardGenerator::IsBigPhoneSwitchOn());

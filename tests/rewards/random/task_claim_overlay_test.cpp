@@ -23,6 +23,7 @@
 #include "rewards/random/random_row.h"
 #include "rewards/random/random_window_wrapper.h"
 #include "rewards/slot/slot_fixture.h"
+#include "support/root_box.h"
 #include "sdk/proxy/sdk_default_proxy.h"
 #include "support/screenshot.h"
 
@@ -99,17 +100,9 @@ TEST_F(SlotTest, ATaskClaimsCouponLineLeavesThePointerClear) {
   gui::Object* coupon = gui::TestDriver::Find(panel + "coupon");
   ASSERT_TRUE(coupon && coupon->IsShownInHierarchy()) << "the coupons are shown";
   testsupport::SaveShot("slot", "task_claim_coupons");
-  struct Box {
-    float left, top, right, bottom;
-  };
-  const auto box = [&](const std::string& child) {
-    gui::Object* o = gui::TestDriver::Find(panel + child);
-    EXPECT_NE(o, nullptr) << child;
-    if (!o) return Box{0, 0, 0, 0};
-    const gui::Vec2 a = o->LocalToRoot({0, 0}), b = o->LocalToRoot({o->width(), o->height()});
-    return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-  };
-  const Box pointer = box("pointer"), line = box("coupon"), pick = box("pick"), amount = box("top/value");
+  const auto box = [&](const std::string& child) { return testsupport::RootBoxAt(panel + child); };
+  const testsupport::Box pointer = box("pointer"), line = box("coupon"), pick = box("pick"),
+                         amount = box("top/value");
   EXPECT_LE(line.bottom, pointer.top) << "the pointer sits on the coupon line";
   EXPECT_GE(line.top, amount.bottom) << "the coupon line runs into the amount";
   EXPECT_NEAR(pointer.bottom, pick.top, 4) << "the pointer still points at the pick";

@@ -24,6 +24,7 @@
 #include "rewards/slot/slot_fixture.h"
 #include "rewards/slot/slot_main.h"
 #include "rewards/slot/slot_reward_helper.h"
+#include "support/ui_lookup.h"
 
 namespace slotui {
 namespace {
@@ -31,17 +32,12 @@ namespace {
 using Constant::RewardType;
 using UI::RandomWin::RandomWindowWrapper;
 using UI::Slot::SlotMeta;
+using testsupport::ShownAt;
 
 constexpr const char* kPanel = "slotMain/randomWindowWrapper/random";
 constexpr const char* kSingle = "slotMain/randomWindowWrapper/single";
 
 Data::RewardData& Reward() { return *Data::DataMgr::Instance().Reward; }
-
-// A button the player can see (and so press).
-bool Shown(const std::string& path) {
-  gui::Object* obj = gui::TestDriver::Find(path);
-  return obj && obj->IsShownInHierarchy();
-}
 
 class SlotClaimTest : public SlotTest {
  protected:
@@ -65,7 +61,7 @@ TEST_F(SlotClaimTest, CoinsTakenWithoutTheVideoPayOnceWhenTheFlyInLands) {
             "+" + std::string(Other::Utils::GoldValueTo3SplitStr(static_cast<int64_t>(meta.value))));
   // The normal claim shows up after 3 s.
   Run(2.5);
-  EXPECT_FALSE(Shown(std::string(kPanel) + "/bottom/normal_bottom"));
+  EXPECT_FALSE(ShownAt(std::string(kPanel) + "/bottom/normal_bottom"));
   Run(0.6);
   ASSERT_TRUE(Click(std::string(kPanel) + "/bottom/normal_bottom"));
   gui::TestDriver::Click(std::string(kPanel) + "/bottom/normal_bottom");  // a double tap
@@ -127,7 +123,7 @@ TEST_F(SlotClaimTest, AVideoNotGrantedChangesNothingAndRepeatedGrantsSpinOnce) {
   Run(4);
   EXPECT_TRUE(panel->target().empty()) << "no grant, no spin";
   EXPECT_EQ(Reward().gold, before);
-  EXPECT_TRUE(Shown(std::string(kPanel) + "/bottom/normal_bottom")) << "the normal claim is still offered";
+  EXPECT_TRUE(ShownAt(std::string(kPanel) + "/bottom/normal_bottom")) << "the normal claim is still offered";
   HeldVideoSdk::Grant(3);
   const int mul = UI::RandomWin::ResolveMultiplierTarget(panel->target());
   ASSERT_TRUE(RunUntil([&] { return !hides_.empty(); }, 10));
@@ -258,9 +254,9 @@ TEST_F(SlotClaimTest, TheFirstTutorialClaimSpinsFreeToTheScriptedMultiplier) {
   const SlotMeta meta = Drawn();
   ASSERT_EQ(meta.type, RewardType::RewardTypeCash);
   EXPECT_EQ(helper()->overlay()->showCountValue(), 0) << "no coupons on the first claim";
-  EXPECT_FALSE(Shown(std::string(kPanel) + "/bottom/normal_bottom"));
+  EXPECT_FALSE(ShownAt(std::string(kPanel) + "/bottom/normal_bottom"));
   Run(3.5);
-  EXPECT_FALSE(Shown(std::string(kPanel) + "/bottom/normal_bottom")) << "no way around it";
+  EXPECT_FALSE(ShownAt(std::string(kPanel) + "/bottom/normal_bottom")) << "no way around it";
   EXPECT_EQ(gui::TestDriver::Text(std::string(kPanel) + "/bottom/btn"), "Claim") << "free, no video";
   ASSERT_TRUE(Click(std::string(kPanel) + "/bottom/btn"));
   auto* panel = helper()->overlay()->randomWindow();

@@ -35,6 +35,7 @@
 #include "rewards/slot/slot_reward_helper.h"
 #include "sdk/sdk_mgr.h"
 #include "support/screenshot.h"
+#include "support/ui_lookup.h"
 
 namespace slotui {
 
@@ -164,12 +165,7 @@ bool SlotTest::RunToOverlay(double limit) {
 }
 UI::Main::HeaderNavBar* SlotTest::navBar() const { return navBar_.get(); }
 
-bool SlotTest::Click(const std::string& path) {
-  std::string error;
-  const bool ok = gui::TestDriver::Click(path, &error);
-  EXPECT_TRUE(ok) << path << ": " << error;
-  return ok;
-}
+bool SlotTest::Click(const std::string& path) { return testsupport::ClickAt(path); }
 
 std::filesystem::path SlotTest::Shot(const std::string& name) const { return testsupport::SaveShot("slot", name); }
 

@@ -1,16 +1,13 @@
 #pragma once
-// A bare game world for one test: the game world of game_world.h with the
-// desktop SDK started (its debug log on), the settings tables and the
-// records loaded, no UI package, nothing installed in the import tables,
-// and the engine log captured.
+// A bare game world for one test: the ladder's world (game_world.h) with
+// the desktop SDK started (its debug log on) and a player loaded, no UI
+// package, nothing installed in the import tables, and the engine log
+// captured.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "data/records/data_mgr.h"
-#include "platform/engine/application.h"
 #include "platform/engine/log.h"
-#include "sdk/sdk_mgr.h"
 #include "support/game/game_world.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
@@ -22,11 +19,8 @@ class BareGameTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
     ASSERT_TRUE(ResetGameWorld(dir_ / "prefs.sqlite"));
-    Sdk::SdkMgr::Instance().Reset();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
-    Sdk::SdkMgr::Instance().OnGameInit();
-    Data::DataMgr::Instance().LoadConfigData();
-    Data::DataMgr::Instance().Load();
+    StartSdk();
+    LoadPlayer();
     clock_.Step();
     engine::Log::Capture(true);
   }

@@ -1,18 +1,20 @@
 #include "support/game/game_world.h"
 
-#include <vector>
-
 #include "app/bingo_icons.h"
 #include "data/data_imports.h"
-#include "sdk/sdk_imports.h"
 #include "data/records/data_mgr.h"
-#include "data/records/game_date_mgr.h"
 #include "data/settings/settings_manager.h"
 #include "framework/event_manager.h"
+#include "framework/fui/fui_mgr.h"
+#include "framework/fui/fui_package.h"
+#include "game/home/home_page.h"
 #include "game/base/base_dialog_btn1.h"
 #include "game/base/base_dialog_ui.h"
 #include "game/base/base_dialog_ui2.h"
 #include "game/game_imports.h"
+#include "game/logic/card_number_generator.h"
+#include "game/logic/game_items_generator.h"
+#include "game/logic/reward_generator.h"
 #include "game/main/header_nav_bar.h"
 #include "platform/audio/device.h"
 #include "platform/engine/application.h"
@@ -24,12 +26,31 @@
 #include "platform/tween/install.h"
 #include "platform/tween/manager.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "sdk/sdk_imports.h"
 #include "sdk/sdk_mgr.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/package.h"
-#include "prize/prize_install.h"
 
 namespace testsupport {
+
+namespace {
+// What a run leaves in the game's statics and the import tables, put back
+// for the next run.
+void ResetGameStatics() {
+  UI::Game::ResetImports();
+  Data::ResetImports();
+  Sdk::ResetImports();
+  ResetRoundStatics();
+  Tavel::FUIMgr::ResetInstanceForTests();
+  Tavel::FUIPackage::ResetForTests();
+}
+}  // namespace
+
+void ResetRoundStatics() {
+  UI::Game::RewardGenerator::ResetStatics();
+  UI::Game::CardNumberGenerator::MoreCardWightNums.clear();
+  UI::Game::GameItemsGenerator::_testItemId = 0;
+}
 
 bool ResetGameWorld(const std::filesystem::path& prefsFile) {
   engine::Engine::Reset();
@@ -42,42 +63,27 @@ bool ResetGameWorld(const std::filesystem::path& prefsFile) {
   AppSettings::SettingsManager::UnloadAll();
   render::LoadTheme();
   app::RegisterBingoIcons();
-  Tavel::EventManager::RemoveAllListener();
-  Data::DataMgr::ResetInstanceForTests();
-  Data::GameDateMgr::ResetInstanceForTests();
-  UI::Game::ResetImports();
-  Data::ResetImports();
-  Sdk::ResetImports();
-  Real::ResetForTests();
+  ResetRecords();
+  ResetGameStatics();
   return prefs::PlayerPrefs::Open(prefsFile);
 }
 
-void TearDownGameWorld() {
+void TearDownGameWorld(bool keepAbContent) {
   gui::Reset();
   tween::Manager::Clear();
-  Tavel::EventManager::RemoveAllListener();
-  Data::DataMgr::ResetInstanceForTests();
-  Data::GameDateMgr::ResetInstanceForTests();
-  UI::Game::ResetImports();
-  Data::ResetImports();
-  Sdk::ResetImports();
-  Real::ResetForTests();
+  ResetRecords();
+  ResetGameStatics();
   Sdk::SdkMgr::Instance().Reset();
-  Sdk::proxy::SdkDefaultProxy::ClearAbContent();
+  if (!keepAbContent) Sdk::proxy::SdkDefaultProxy::ClearAbContent();
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
   engine::Engine::Reset();
   AppSettings::SettingsManager::UnloadAll();
   prefs::PlayerPrefs::Close();
 }
 
-void UseFixedTaskRewards() {
-  Data::Imports().CreateTaskRewards.Install([] {
-    using Constant::RewardType;
-    return std::vector<UI::Task::TaskVisData>{{1000, true, RewardType::RewardTypeGold},
-                                              {2000, true, RewardType::RewardTypeGold},
-                                              {5000, true, RewardType::RewardTypeGold},
-                                              {10000, true, RewardType::RewardTypeGold}};
-  });
+void LoadPlayer() {
+  Data::DataMgr::Instance().LoadConfigData();
+  Data::DataMgr::Instance().Load();
 }
 
 void SkipFirstTimeHelp() {

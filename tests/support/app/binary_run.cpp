@@ -1,4 +1,4 @@
-#include "support/game/binary_run.h"
+#include "support/app/binary_run.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,35 +1,20 @@
-#include "game/main/main_scene_fixture.h"
-
-#include "support/game/game_world.h"
+#include "support/game/main_scene_test.h"
 
 #include <cstdlib>
 
-#include "data/data_imports.h"
 #include "data/records/data_mgr.h"
-#include "data/records/game_date_mgr.h"
-#include "data/settings/settings_manager.h"
-#include "game/game_imports.h"
 #include "game/home/home_page.h"
 #include "game/main/main_scene.h"
 #include "game/task/task_value_generator.h"
-#include "platform/audio/device.h"
-#include "platform/engine/application.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
-#include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
-#include "platform/prefs/prefs.h"
-#include "platform/render/theme.h"
-#include "platform/resources/resources.h"
-#include "platform/tween/install.h"
-#include "platform/tween/manager.h"
-#include "platform/ui/gui.h"
 #include "platform/ui/test_driver.h"
-#include "sdk/sdk_mgr.h"
+#include "support/game/game_world.h"
 #include "support/screenshot.h"
+#include "support/ui_lookup.h"
 
-namespace maintest {
+namespace testsupport {
 
 void MainSceneTest::SetUp() {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -47,33 +32,18 @@ void MainSceneTest::TearDown() {
 }
 
 void MainSceneTest::StartEngine(bool onPhone) {
-  ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
-  Sdk::SdkMgr::Instance().Reset();
-  if (onPhone) {
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<PhoneSdk>(); });
-  } else {
-    engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
-  }
+  ASSERT_TRUE(ResetGameWorld(dir_ / "prefs.sqlite"));
   // What the loading scene did before the main scene.
-  Sdk::SdkMgr::Instance().OnGameInit();
+  if (onPhone) {
+    StartSdk([] { return std::make_unique<PhoneSdk>(); });
+  } else {
+    StartSdk();
+  }
   Data::DataMgr::Instance().LoadConfigData();
 }
 
-void MainSceneTest::StopEngine() {
-  gui::Reset();
-  tween::Manager::Clear();
-  Tavel::EventManager::RemoveAllListener();
-  Data::DataMgr::ResetInstanceForTests();
-  Data::GameDateMgr::ResetInstanceForTests();
-  UI::Game::ResetImports();
-  Data::ResetImports();
-  Sdk::SdkMgr::Instance().Reset();
-  engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
-  engine::Engine::Reset();
-  AppSettings::SettingsManager::UnloadAll();
-  prefs::PlayerPrefs::Close();
-}
+// The A/B content stays: the next launch gets the same answers.
+void MainSceneTest::StopEngine() { TearDownGameWorld(/*keepAbContent=*/true); }
 
 void MainSceneTest::Restart(bool onPhone) {
   StopEngine();
@@ -98,12 +68,7 @@ UI::Main::GameScript* MainSceneTest::script() const {
 
 gui::Object* MainSceneTest::Find(const std::string& path) { return gui::TestDriver::Find(path); }
 
-bool MainSceneTest::Click(const std::string& path) {
-  std::string error;
-  const bool ok = gui::TestDriver::Click(path, &error);
-  EXPECT_TRUE(ok) << path << ": " << error;
-  return ok;
-}
+bool MainSceneTest::Click(const std::string& path) { return testsupport::ClickAt(path); }
 
 bool MainSceneTest::PressPlay() {
   if (!Click("main/home/play_btn")) return false;
@@ -120,7 +85,7 @@ void MainSceneTest::SkipTutorial() {
   script()->homePage()->UpdateAddCardCountTxt();
 }
 
-void MainSceneTest::Shot(const std::string& name) const { testsupport::SaveShot("main", name); }
+void MainSceneTest::Shot(const std::string& name) const { SaveShot("main", name); }
 
 std::string MainSceneTest::TakeLog() {
   std::string text = engine::Log::Captured();
@@ -128,4 +93,4 @@ std::string MainSceneTest::TakeLog() {
   return text;
 }
 
-}  // namespace maintest
+}  // namespace testsupport

@@ -1,25 +1,17 @@
-#include "support/game/game_run.h"
+#include "support/app/game_run.h"
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/options.h"
 #include "app/run_loop.h"
-#include "data/records/data_mgr.h"
-#include "data/data_imports.h"
-#include "sdk/sdk_imports.h"
-#include "game/game_imports.h"
-#include "game/home/home_page.h"
-#include "game/logic/card_number_generator.h"
-#include "game/logic/game_items_generator.h"
-#include "game/logic/reward_generator.h"
 #include "game/main/game_script.h"
-#include "game/round/round_slot.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
+#include "prize/prize_install.h"
 #include "rewards/logic/slot_reward_generator.h"
 #include "support/game/game_world.h"
 
@@ -28,15 +20,11 @@ namespace testsupport {
 namespace {
 const std::filesystem::path kSource = BINGO_SOURCE_DIR;
 
-// What one run leaves in the game's statics, put back for the next run.
-void ResetStatics() {
-  UI::Game::RewardGenerator::ResetStatics();
-  UI::Game::CardNumberGenerator::MoreCardWightNums.clear();
-  UI::Game::GameItemsGenerator::_testItemId = 0;
-  UI::Game::ResetImports();
-  Data::ResetImports();
-  Sdk::ResetImports();
+// What one run leaves in the modules above the game, put back for the
+// next run (the world's reset puts back the game's).
+void ResetModules() {
   UI::Slot::SlotRewardGenerator::ResetStatics();
+  Real::ResetForTests();
 }
 }  // namespace
 
@@ -55,8 +43,8 @@ void GameRun::Start(uint64_t seed) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Log::SetStderrEnabled(false);
   if (captureLog_) engine::Log::Capture(true);
-  ResetStatics();
   testsupport::ResetGameWorld(dataDir_ / "prefs.sqlite");
+  ResetModules();
   app::Options options;
   options.headless = true;
   options.virtualTime = true;
@@ -70,7 +58,7 @@ void GameRun::Start(uint64_t seed) {
 
 GameRun::~GameRun() {
   testsupport::TearDownGameWorld();
-  ResetStatics();
+  ResetModules();
   engine::Random::ClearDeterministicSeed();
   engine::Log::CloseFile();
   if (captureLog_) engine::Log::Capture(false);

@@ -1,13 +1,14 @@
 #pragma once
-// The main scene's world with every module installed as the binary does,
-// and an SDK that answers as the desktop's but counts the pages it is asked
-// to open and records the statistics.
+// The main scene's world (support/game/main_scene_test.h) with every
+// module installed as the app installs them, and an SDK that answers as
+// the desktop's but counts the pages it is asked to open and records the
+// statistics.
 #include <string>
 #include <vector>
 
-#include "game/main/main_scene_fixture.h"
+#include "support/game/main_scene_test.h"
 
-namespace settingstest {
+namespace testsupport {
 
 class LinkSdk : public Sdk::proxy::SdkDefaultProxy {
  public:
@@ -32,10 +33,11 @@ class LinkSdk : public Sdk::proxy::SdkDefaultProxy {
   static int Count(const std::string& statistic);
 };
 
-class WindowsTest : public maintest::MainSceneTest {
+class WindowsTest : public MainSceneTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
+  // The installed prize module goes with the run, not with the process.
+  void StopEngine() override;
   // The SDK is a LinkSdk, on the device (Android) or off it, and every
   // module is installed; then the main scene starts.
   void StartWith(bool onDevice = false);
@@ -48,4 +50,4 @@ class WindowsTest : public maintest::MainSceneTest {
   static void Shot(const std::string& name);
 };
 
-}  // namespace settingstest
+}  // namespace testsupport

@@ -16,7 +16,7 @@
 #include "game/base/base_dialog_ui2.h"
 #include "game/base/base_window.h"
 #include "game/base/dialog_text_constant.h"
-#include "game/startup/startup_fixture.h"
+#include "game/loading/loading_fixture.h"
 #include "game/util/constant_sound.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/test_driver.h"

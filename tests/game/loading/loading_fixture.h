@@ -1,9 +1,9 @@
 #pragma once
-// The start-up tests' world: a clean engine with the UI toolkit and tweens
-// installed, the shipped UI packages and theme, the generated sounds on a
-// silent audio device, the real preferences in a temporary folder, the
-// virtual clock, and the SDK as a phone SDK double whose readiness the test
-// decides. Restart() is the next launch on the same data.
+// The start-up tests' world: the ladder's world (support/game/game_world.h)
+// with the shipped UI packages and theme, the generated sounds on a silent
+// audio device, the real preferences in a temporary folder, the virtual
+// clock, and the SDK as a phone SDK double whose readiness the test
+// decides, not yet started. Restart() is the next launch on the same data.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -8,13 +8,17 @@
 #include "game/rate/rate_util.h"
 #include "game/rate/star_com.h"
 #include "game/round/game_page.h"
-#include "game/settings/settings_fixture.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/loader.h"
 #include "platform/ui/package.h"
 #include "platform/ui/test_driver.h"
+#include "support/app/windows_test.h"
 
 namespace settingstest {
+
+using testsupport::LinkSdk;
+using testsupport::WindowsTest;
+
 namespace {
 
 using UI::Rate::StarCom;

@@ -8,7 +8,7 @@
 #include "data/records/reward_type.h"
 #include "framework/sound_manager.h"
 #include "framework/timer_manager.h"
-#include "game/startup/startup_fixture.h"
+#include "game/loading/loading_fixture.h"
 #include "game/util/common_util.h"
 #include "game/util/constant_sound.h"
 #include "game/util/fly_manager.h"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/loading/game_start.h"
+#include "game/loading/loading_fixture.h"
 #include "game/loading/loading_scene_util.h"
 #include "game/loading/privacy_layout.h"
 #include "game/loading/privacy_tips_window.h"
 #include "game/main/main_scene.h"
-#include "game/startup/startup_fixture.h"
 #include "platform/engine/application.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"

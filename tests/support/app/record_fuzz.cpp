@@ -1,4 +1,4 @@
-#include "support/game/record_fuzz.h"
+#include "support/app/record_fuzz.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,7 +16,7 @@
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
-#include "support/game/game_run.h"
+#include "support/app/game_run.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
 

@@ -1,10 +1,11 @@
 #pragma once
-// The main scene's tests' world: a clean engine with the UI toolkit and
-// tweens, the shipped UI packages, theme and settings tables, the generated
-// sounds on a silent audio device, the real preferences in a temporary
-// folder, the virtual clock, and the SDK (the desktop proxy, or on the
-// phone a double that records the statistics). StartMain() loads the scene
-// "Main" as the loading scene would and runs its first frame.
+// The ladder's main-scene rung: the world (game_world.h) with the shipped
+// UI packages, theme and settings tables, the generated sounds on a silent
+// audio device, the real preferences in a temporary folder, the virtual
+// clock, and the SDK (the desktop proxy, or on the phone a double that
+// records the statistics). StartMain() loads the scene "Main" as the
+// loading scene would and runs its first frame; the scene loads the
+// player's records itself.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -15,11 +16,10 @@
 #include "framework/event_manager.h"
 #include "game/main/game_script.h"
 #include "sdk/proxy/sdk_default_proxy.h"
-#include "support/event_log.h"
 #include "support/temp_data_dir.h"
 #include "support/virtual_clock.h"
 
-namespace maintest {
+namespace testsupport {
 
 // The phone's SDK for these tests: the desktop proxy's answers, an install
 // that is not an update, and the statistics recorded.
@@ -34,8 +34,6 @@ class PhoneSdk : public Sdk::proxy::SdkDefaultProxy {
   }
 };
 
-using EventProbe = testsupport::EventLog;
-
 class MainSceneTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -44,7 +42,9 @@ class MainSceneTest : public ::testing::Test {
   // The engine, toolkit, preferences and SDK of a new run (onPhone: the
   // Android platform with PhoneSdk), without a scene.
   void StartEngine(bool onPhone = false);
-  void StopEngine();
+  // The end of the run; a fixture that installs a module above the game
+  // resets it here too.
+  virtual void StopEngine();
   // Loads "Main" and runs the frame that builds it and the one that starts it.
   void StartMain();
   // The next run of the game on the same data.
@@ -66,8 +66,8 @@ class MainSceneTest : public ::testing::Test {
   // The engine log since the last call.
   static std::string TakeLog();
 
-  testsupport::TempDataDir dir_;
-  testsupport::VirtualClock clock_;
+  TempDataDir dir_;
+  VirtualClock clock_;
 };
 
-}  // namespace maintest
+}  // namespace testsupport

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/records/data_mgr.h"
-#include "game/settings/settings_fixture.h"
 #include "game/util/vibrate_util.h"
 #include "platform/audio/haptics.h"
 #include "platform/audio/music.h"
@@ -16,8 +15,13 @@
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
 #include "sdk/proxy/sdk_default_proxy.h"
+#include "support/app/windows_test.h"
 
 namespace settingstest {
+
+using testsupport::LinkSdk;
+using testsupport::WindowsTest;
+
 namespace {
 
 constexpr const char* kWindow = "settingsWindow";

@@ -11,25 +11,22 @@
 #include "game/main/game_script.h"
 #include "platform/ui/controller.h"
 #include "platform/ui/test_driver.h"
-#include "support/game/game_run.h"
+#include "support/app/game_run.h"
 #include "support/screenshot.h"
 #include "support/temp_data_dir.h"
+#include "support/ui_lookup.h"
 
 namespace maintest {
 namespace {
 
 using testsupport::GameRun;
+using testsupport::ShownAt;
 using UI::Main::GameScript;
 
 constexpr const char* kHomeBar = "main/home/n16";
 constexpr const char* kRoundBar = "main/game/game/nav_bar";
 
 std::string Title(const std::string& path) { return gui::TestDriver::Text(path).value_or("<none at " + path + ">"); }
-
-bool ShownAt(const std::string& path) {
-  gui::Object* obj = gui::TestDriver::Find(path);
-  return obj && obj->IsShownInHierarchy();
-}
 
 std::string Page(const std::string& path, const char* controller) {
   gui::Object* obj = gui::TestDriver::Find(path);

@@ -1,4 +1,4 @@
-#include "game/settings/settings_fixture.h"
+#include "support/app/windows_test.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include "sdk/sdk_mgr.h"
 #include "support/screenshot.h"
 
-namespace settingstest {
+namespace testsupport {
 
 void LinkSdk::Clear() {
   privacyPages = termsPages = emailPages = storePages = 0;
@@ -31,9 +31,8 @@ void WindowsTest::SetUp() {
   LinkSdk::Clear();
 }
 
-void WindowsTest::TearDown() {
-  MainSceneTest::TearDown();
-  // The installed prize module goes with the run, not with the process.
+void WindowsTest::StopEngine() {
+  MainSceneTest::StopEngine();
   Real::ResetForTests();
 }
 
@@ -64,6 +63,6 @@ int WindowsTest::Page(const std::string& path, const std::string& controller) {
   return c ? c->selectedIndex() : -1;
 }
 
-void WindowsTest::Shot(const std::string& name) { testsupport::SaveShot("settings", name); }
+void WindowsTest::Shot(const std::string& name) { SaveShot("settings", name); }
 
-}  // namespace settingstest
+}  // namespace testsupport

@@ -1,26 +1,14 @@
-#include "game/startup/startup_fixture.h"
+#include "game/loading/loading_fixture.h"
 
 #include <cstdlib>
-#include <filesystem>
 
-#include "app/bingo_icons.h"
-#include "data/records/data_mgr.h"
-#include "framework/event_manager.h"
 #include "game/loading/game_start.h"
-#include "platform/audio/device.h"
 #include "platform/engine/application.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
-#include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
-#include "platform/prefs/prefs.h"
-#include "platform/render/theme.h"
-#include "platform/resources/resources.h"
-#include "platform/tween/install.h"
-#include "platform/tween/manager.h"
-#include "platform/ui/gui.h"
 #include "sdk/sdk_mgr.h"
+#include "support/game/game_world.h"
 #include "support/screenshot.h"
 
 namespace startuptest {
@@ -39,39 +27,20 @@ void StartupTest::SetUp() {
 }
 
 void StartupTest::TearDown() {
-  StopEngine();
-  Sdk::proxy::SdkDefaultProxy::ClearAbContent();
+  testsupport::TearDownGameWorld();
   engine::Log::SetStderrEnabled(true);
 }
 
 void StartupTest::StartEngine() {
-  engine::Engine::Reset();
-  gui::Install();
-  gui::Reset();
-  tween::Install();
-  engine::Paths::SetAssetsDir(std::filesystem::path(BINGO_SOURCE_DIR) / "assets");
-  resources::ClearRoots();
-  resources::AddRoot(audio::GeneratedAssetsDir());
-  render::LoadTheme();
-  app::RegisterBingoIcons();
-  Tavel::EventManager::RemoveAllListener();
-  Data::DataMgr::ResetInstanceForTests();
-  ASSERT_TRUE(prefs::PlayerPrefs::Open(dir_ / "prefs.sqlite"));
+  ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
+  // The loading scene starts the SDK itself.
   Sdk::SdkMgr::Instance().Reset();
   engine::Application::SetPlatform(engine::RuntimePlatform::Android);
   Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<LateSdk>(); });
 }
 
-void StartupTest::StopEngine() {
-  gui::Reset();
-  tween::Manager::Clear();
-  Tavel::EventManager::RemoveAllListener();
-  Data::DataMgr::ResetInstanceForTests();
-  Sdk::SdkMgr::Instance().Reset();
-  engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
-  engine::Engine::Reset();
-  prefs::PlayerPrefs::Close();
-}
+// The A/B content stays: the next launch gets the same answers.
+void StartupTest::StopEngine() { testsupport::TearDownGameWorld(/*keepAbContent=*/true); }
 
 void StartupTest::Restart() {
   StopEngine();

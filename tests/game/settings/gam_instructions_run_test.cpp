@@ -8,15 +8,18 @@
 #include "data/settings/cash_prize_tables.h"
 #include "game/game_imports.h"
 #include "game/settings/gam_instructions_window.h"
-#include "game/settings/settings_fixture.h"
 #include "platform/render/text.h"
 #include "platform/ui/list.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/text_field.h"
 #include "prize/real_mgr.h"
+#include "support/app/windows_test.h"
 
 namespace settingstest {
+
+using testsupport::WindowsTest;
+
 namespace {
 
 using UI::Game::Window::GamInstructionsWindow;

@@ -1,8 +1,8 @@
 // The stored start-up values on their own.
 #include <gtest/gtest.h>
 
+#include "game/loading/loading_fixture.h"
 #include "game/loading/loading_scene_util.h"
-#include "game/startup/startup_fixture.h"
 #include "platform/prefs/prefs.h"
 
 namespace startuptest {

@@ -7,7 +7,7 @@
 #include "game/base/base_window.h"
 #include "game/base/dialog_text_constant.h"
 #include "game/loading/game_start.h"
-#include "game/startup/startup_fixture.h"
+#include "game/loading/loading_fixture.h"
 #include "platform/engine/object.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/test_driver.h"
