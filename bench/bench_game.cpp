@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/game/game_world.h"
+#include "support/game/round_page.h"
 #include "data/records/data_mgr.h"
 #include "data/records/game_date_mgr.h"
 #include "data/records/task_data.h"
@@ -89,13 +90,9 @@ struct RoundWorld {
   }
 
   UI::Game::GamePage* StartRound(int count, bool* over) {
-    gui::Owned<UI::Game::GamePage> page = gui::Package::CreateObjectAs<UI::Game::GamePage>("game", "game");
-    page->OnGameOverAction = [over](int, int, bool) { *over = true; };
-    page->InitWithCard(host, count);
-    UI::Game::GamePage* shown = gui::Root::Instance()->AddChild(std::move(page));
-    shown->SetName("game");
-    shown->MakeFullScreen();
-    return shown;
+    return testsupport::StartRoundPage(host, count, [over](UI::Game::GamePage& page) {
+      page.OnGameOverAction = [over](int, int, bool) { *over = true; };
+    });
   }
 
   testsupport::TempDataDir dir;
@@ -105,20 +102,7 @@ struct RoundWorld {
 };
 
 // Clicks every drawn, undaubed number of the shown grids.
-int DaubAllShown(UI::Game::GamePage* round) {
-  int clicks = 0;
-  if (round->isGameOver()) return 0;
-  const std::vector<int> drawn = round->ballGenerator().removedBallList();
-  for (UI::Game::BingoCard* card : std::vector<UI::Game::BingoCard*>(round->cards())) {
-    UI::Game::CardGrid* grid = card->GetShowCard();
-    for (int number : drawn) {
-      const UI::Game::ItemData* cell = grid->logic().CellWithNumber(number);
-      if (!cell || cell->isCover || grid->isDaubDisable()) continue;
-      if (gui::TestDriver::Click(gui::TestDriver::PathOf(grid->CellButton(cell)))) ++clicks;
-    }
-  }
-  return clicks;
-}
+int DaubAllShown(UI::Game::GamePage* round) { return round->isGameOver() ? 0 : testsupport::DaubAllShown(round); }
 
 // A whole round of four grids on frames of state.range(0) ms of virtual
 // time; daubs every five frames, the cards flipped every fifteen. Most of a

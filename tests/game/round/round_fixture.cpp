@@ -79,23 +79,13 @@ bool RoundTest::ClickNumber(CardGrid* grid, int number) {
 }
 
 int RoundTest::DaubAllShown() {
-  int clicks = 0;
   if (!page() || page()->isGameOver()) return 0;
   // Nothing to daub under a full-page animation (the ready and round-over banners).
   gui::Component* top = page()->GetChildAs<gui::Component>("top_layer");
   if (top && top->GetController("c1")->selectedIndex() == 1) return 0;
-  const std::vector<int>& drawn = page()->ballGenerator().removedBallList();
-  // Copies: a daub may start a bingo that changes what is shown.
-  std::vector<UI::Game::BingoCard*> cards = page()->cards();
-  for (UI::Game::BingoCard* card : cards) {
-    CardGrid* grid = card->GetShowCard();
-    if (!grid) continue;
-    for (int number : std::vector<int>(drawn)) {
-      const ItemData* cell = grid->logic().CellWithNumber(number);
-      if (!cell || cell->isCover || grid->isDaubDisable()) continue;
-      if (ClickCell(grid, cell)) ++clicks;
-    }
-  }
+  std::vector<std::string> missed;
+  const int clicks = testsupport::DaubAllShown(page(), &missed);
+  for (const std::string& miss : missed) ADD_FAILURE() << miss;
   return clicks;
 }
 

@@ -7,6 +7,7 @@
 #include "game/round/game_page.h"
 #include "platform/ui/test_driver.h"
 #include "support/game/main_scene_test.h"
+#include "support/game/round_page.h"
 
 namespace roundui {
 namespace {
@@ -15,22 +16,12 @@ using UI::Main::GameScript;
 
 class RoundFromHomeTest : public testsupport::MainSceneTest {
  protected:
-  // Clicks every drawn, undaubed number of the shown grids.
+  // Daubs every drawn number of the shown grids; a click that cannot land
+  // fails the test.
   static int DaubAllShown(UI::Game::GamePage* round) {
-    int clicks = 0;
-    const std::vector<int> drawn = round->ballGenerator().removedBallList();
-    for (UI::Game::BingoCard* card : std::vector<UI::Game::BingoCard*>(round->cards())) {
-      UI::Game::CardGrid* grid = card->GetShowCard();
-      for (int number : drawn) {
-        const UI::Game::ItemData* cell = grid->logic().CellWithNumber(number);
-        if (!cell || cell->isCover || grid->isDaubDisable()) continue;
-        std::string error;
-        if (gui::TestDriver::Click(gui::TestDriver::PathOf(grid->CellButton(cell)), &error))
-          ++clicks;
-        else
-          ADD_FAILURE() << error;
-      }
-    }
+    std::vector<std::string> missed;
+    const int clicks = testsupport::DaubAllShown(round, &missed);
+    for (const std::string& miss : missed) ADD_FAILURE() << miss;
     return clicks;
   }
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/test_driver.h"
 #include "support/data/records_world.h"
 #include "support/game/main_scene_test.h"
+#include "support/game/round_page.h"
 #include "support/ui_lookup.h"
 
 namespace roundendtest {
@@ -36,18 +37,6 @@ class RoundLoopTest : public testsupport::MainSceneTest {
   }
   static Data::GameData& Game() { return *Data::DataMgr::Instance().Game; }
   static Data::BingoData& Bingo() { return *Data::DataMgr::Instance().Bingo; }
-  // Clicks every drawn, undaubed number of the shown grids.
-  static void DaubAll(GamePage* round) {
-    const std::vector<int> drawn = round->ballGenerator().removedBallList();
-    for (UI::Game::BingoCard* card : std::vector<UI::Game::BingoCard*>(round->cards())) {
-      UI::Game::CardGrid* grid = card->GetShowCard();
-      for (int number : drawn) {
-        const UI::Game::ItemData* cell = grid->logic().CellWithNumber(number);
-        if (!cell || cell->isCover || grid->isDaubDisable()) continue;
-        gui::TestDriver::Click(gui::TestDriver::PathOf(grid->CellButton(cell)));
-      }
-    }
-  }
   // Plays the shown round as a keen player until its game-over window:
   // daubs every ball, answers the explanations, taps through the guides
   // and takes the extra balls when they are offered.
@@ -68,7 +57,7 @@ class RoundLoopTest : public testsupport::MainSceneTest {
         gui::TestDriver::Click("randomBallsWindow/bottom/btn");
       }
       if (GamePage* round = script()->gamePage(); round && !round->hasExited() && !round->IsRoundPaused())
-        DaubAll(round);
+        testsupport::DaubAllShown(round);
       Run(0.5);
     }
     return false;

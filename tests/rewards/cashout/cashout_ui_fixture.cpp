@@ -49,14 +49,10 @@ void CashoutUiTest::SetUp() {
   ASSERT_TRUE(testsupport::ResetGameWorld(prefsFile_));
   Coupon::CouponUtil::ResetInstanceForTests();
   Coupon::QuickQueueUtil::ResetInstanceForTests();
-  Sdk::SdkMgr::Instance().Reset();
-  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-  Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<CashoutSdk>(); });
-  Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
+  testsupport::SetAuditMode(false);
   Sdk::proxy::SdkDefaultProxy::SetAbContent("fun_eid", R"({"lucky_gold_switch":1})");
-  Sdk::SdkMgr::Instance().OnGameInit();
-  Data::DataMgr::Instance().LoadConfigData();
-  Data::DataMgr::Instance().Load();
+  testsupport::StartSdk([] { return std::make_unique<CashoutSdk>(); });
+  testsupport::LoadPlayer();
   for (const char* pkg : {"base", "main", "withdraw", "Coupon"}) ASSERT_TRUE(gui::Package::AddPackage(pkg)) << pkg;
   testsupport::BindBaseClasses();
   UI::Cashout::Install();
@@ -93,8 +89,7 @@ void CashoutUiTest::Restart() {
   Data::DataMgr::ResetInstanceForTests();
   Data::GameDateMgr::ResetInstanceForTests();
   ASSERT_TRUE(prefs::PlayerPrefs::Open(prefsFile_));
-  Data::DataMgr::Instance().LoadConfigData();
-  Data::DataMgr::Instance().Load();
+  testsupport::LoadPlayer();
 }
 
 UI::Cashout::WithdrawWindow* CashoutUiTest::OpenScreen() {

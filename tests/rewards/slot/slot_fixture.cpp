@@ -84,19 +84,15 @@ void SlotTest::TearDown() {
 void SlotTest::StartEngine(bool onPhone) {
   ASSERT_TRUE(testsupport::ResetGameWorld(dir_ / "prefs.sqlite"));
   UI::Slot::SlotRewardGenerator::ResetStatics();
-  Sdk::SdkMgr::Instance().Reset();
   // Rounds are played with audit mode off.
-  Sdk::proxy::SdkDefaultProxy::SetAbContent("audit_mode", R"({"audit_mode_switch":0})");
+  testsupport::SetAuditMode(false);
   if (onPhone) {
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    Sdk::SdkMgr::SetAndroidFactory([] { return std::make_unique<HeldVideoSdk>(); });
+    testsupport::StartSdk([] { return std::make_unique<HeldVideoSdk>(); });
   } else {
-    engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
+    testsupport::StartSdk();
   }
-  Sdk::SdkMgr::Instance().OnGameInit();
   testsupport::UseFixedTaskRewards();
-  Data::DataMgr::Instance().LoadConfigData();
-  Data::DataMgr::Instance().Load();
+  testsupport::LoadPlayer();
 
   using gui::Package::AddPackage;
   for (const char* pkg : {"base", "main", "game", "iphone", "slot", "random"}) ASSERT_TRUE(AddPackage(pkg)) << pkg;

@@ -4,14 +4,17 @@
 //   1. the world: ResetGameWorld (TearDownGameWorld undoes it and what the
 //      rungs above put on it);
 //   2. the tables: the shipped ones, which load on first read (the world
-//      points the engine at them; RoundLogicTest can replace some);
+//      points the engine at them; RoundLogicTest, round_logic_test.h, can
+//      replace some);
 //   3. a player: StartSdk (support/data/records_world.h), then LoadPlayer;
-//   4. the main scene: StartMainScene (MainSceneTest, main_scene_test.h);
-//   5. a round: StartRoundPage (round_page.h).
-// The rungs of the records (ResetRecords, StartSdk, UseFixedTaskRewards)
-// are the records tests' own, in support/data. The whole app in the test's
-// process (GameRun) stands on this ladder in support/app. Free of
-// GoogleTest, so the benchmarks and fuzz targets can use it too.
+//      BareGameTest (bare_game_test.h) stops here;
+//   4. the main scene: MainSceneTest (main_scene_test.h), which loads the
+//      scene as the loading scene would;
+//   5. a round: StartRoundPage and DaubAllShown (round_page.h).
+// The records' own rungs are in support/data; the whole app in the test's
+// process (GameRun) stands on this ladder in support/app. These rungs and
+// round_page.h are free of GoogleTest: the benchmarks and the fuzz targets
+// use them too.
 #include <filesystem>
 
 #include "support/data/records_world.h"

@@ -3,6 +3,8 @@
 // shows one, for a world with the "game" package added and the round's
 // classes bound (UI::Game::BindRoundClasses).
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Behaviour;
@@ -19,5 +21,10 @@ namespace testsupport {
 // when the package cannot make one.
 UI::Game::GamePage* StartRoundPage(engine::Behaviour* host, int count,
                                    const std::function<void(UI::Game::GamePage&)>& beforeStart = {});
+
+// Clicks, through hit-testing, every drawn and undaubed number of the
+// round's shown grids; returns the clicks that landed. Those that did not
+// go to missed, when it is given, as "path: why".
+int DaubAllShown(UI::Game::GamePage* round, std::vector<std::string>* missed = nullptr);
 
 }  // namespace testsupport
