@@ -21,6 +21,12 @@ using Real::RealUtil;
 
 using ActivityTest = PrizeTest;
 
+int Occurrences(const std::string& text, const std::string& line) {
+  int n = 0;
+  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+  return n;
+}
+
 TEST_F(ActivityTest, CheckInitMakesTheModulesOnceAndATickBeforeItDoesNothing) {
   Real::ResetForTests();
   Real::RealMgr& fresh = mgr();
@@ -84,12 +90,15 @@ TEST_F(ActivityTest, TheStartConditionAndItsThresholdInDollars) {
     save() = Real::data::RewardSaveData();
     SetAb(c.ab);
     SetDollars(c.dollars);
+    TakeLog();
     Tick();  // reads the switch and the condition
     EXPECT_FALSE(save().isInActivity) << "the earliest start is the next tick";
     Tick();
     EXPECT_EQ(mgr().FuncController->GetStartCondition(), c.condition);
     EXPECT_EQ(save().isInActivity, c.starts);
     EXPECT_EQ(save().roundCount, c.starts ? 1 : 0);
+    // A start preloads the module's video, at its own position.
+    EXPECT_EQ(Occurrences(TakeLog(), "SdkManager_Game--LoadRewardAd,1011"), c.starts ? 1 : 0);
   }
 }
 

@@ -113,6 +113,12 @@ TEST_F(ChipEconomyTest, TheFirstPrizeToReach40PercentBecomesTheSpecialPrizeForGo
   save().rewardDatas[1] = 39.99f;
   data().SetSpecialPrizeId(1);
   EXPECT_EQ(save().specialPrizeId, 1) << "40 % exactly";
+  // Its weight of 500 ends at a progress of exactly 0.89 (88.99 of 100).
+  save().rewardDatas[1] = 88.98f;
+  EXPECT_EQ(data().CalcPrizeWeights(false, false, false).at(0), 500);
+  save().rewardDatas[1] = 88.99f;
+  EXPECT_EQ(data().CalcPrizeWeights(false, false, false).at(0), 20);
+  save().rewardDatas.erase(1);
   save().specialPrizeId = 8;
   save().rewardDatas[8] = 17.8f;  // 89 %
   EXPECT_EQ(data().CalcPrizeWeights(false, false, false).at(7), 60) << "back to its band from 0.89";

@@ -139,6 +139,15 @@ TEST_F(RateWindowTest, TheCloseSaysWhetherAStarWasChosen) {
   Run(0.5);
   EXPECT_EQ(LinkSdk::Count("rate_close:task:true"), 1);
   EXPECT_EQ(LinkSdk::Pages(), 0);
+
+  // One star is a star chosen too.
+  clock_.MoveDeviceTime(120'000);
+  Prompt();
+  ASSERT_TRUE(Click(Path("star/star1")));
+  ASSERT_TRUE(Click(Path("close")));
+  Run(0.5);
+  EXPECT_EQ(LinkSdk::Count("rate_close:task:true"), 2);
+  EXPECT_EQ(LinkSdk::Count("rate_close:task:false"), 1);
 }
 
 TEST_F(RateWindowTest, TheMainButtonWithoutAStarOnlyCloses) {

@@ -8,6 +8,7 @@
 #include "data/settings/cash_prize_tables.h"
 #include "game/game_imports.h"
 #include "game/settings/gam_instructions_window.h"
+#include "platform/engine/application.h"
 #include "platform/render/text.h"
 #include "platform/ui/list.h"
 #include "platform/ui/root.h"
@@ -61,6 +62,27 @@ TEST_F(GamInstructionsTest, TheHomePagesHelpOpensTheGeneralRulesAtTheTop) {
   ASSERT_TRUE(Click(std::string(kPage) + "/topBar/closeBtn"));
   Run(0.5);
   EXPECT_FALSE(WindowShown(kPage));
+}
+
+TEST_F(GamInstructionsTest, ThePageKeepsToTheScreensSize) {
+  StartWith();
+  PrizeActivity(false);
+  GamInstructionsWindow::Open(RuleIndex::GAME_COMMON);
+  Run(0.5);
+  GamInstructionsWindow* page = Page();
+  ASSERT_NE(page, nullptr);
+  gui::Root* root = gui::Root::Instance();
+  const float w = root->width(), h = root->height();
+  EXPECT_FLOAT_EQ(page->contentPane()->width(), w);
+  EXPECT_FLOAT_EQ(page->contentPane()->height(), h);
+  engine::Screen::SetSize(static_cast<int>(w), static_cast<int>(h) + 160);  // a taller screen
+  Run(0.1);
+  EXPECT_FLOAT_EQ(root->height(), h + 160);
+  EXPECT_FLOAT_EQ(page->contentPane()->height(), h + 160);
+  EXPECT_FLOAT_EQ(page->contentPane()->width(), w);
+  engine::Screen::SetSize(static_cast<int>(w), static_cast<int>(h));
+  Run(0.1);
+  EXPECT_FLOAT_EQ(page->contentPane()->height(), h);
 }
 
 TEST_F(GamInstructionsTest, EachSectionIsScrolledToWithAnAnimation) {

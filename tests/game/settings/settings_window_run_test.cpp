@@ -1,9 +1,11 @@
 // The settings window from the top bar: its switches take effect and are
 // stored at once, its links leave through the SDK, its cash-out entry and
 // the bingo-pattern rules.
+#include <functional>
 #include <string>
 
 #include "data/records/data_mgr.h"
+#include "game/rate/rate_util.h"
 #include "game/util/vibrate_util.h"
 #include "platform/audio/haptics.h"
 #include "platform/audio/music.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/config.h"
 #include "platform/ui/graph.h"
 #include "platform/ui/image.h"
+#include "platform/ui/root.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window.h"
@@ -236,6 +239,44 @@ TEST_F(SettingsWindowTest, EveryBingoPatternDrawsTheCentreAlike) {
     }
     EXPECT_EQ(centreFill, fill);
     EXPECT_EQ(over, icon);
+  }
+}
+
+// The windows of these screens open centred over the dimmed modal layer,
+// which takes the touches meant for the page below.
+TEST_F(SettingsWindowTest, EachWindowOpensCentredOverTheModalLayer) {
+  StartWith();
+  gui::Root* root = gui::Root::Instance();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } cases[] = {
+      {kWindow, [this] { ASSERT_TRUE(Click("setting_icon")); }},
+      {"playRuleWindow",
+       [this] {
+         ASSERT_TRUE(Click("setting_icon"));
+         Run(0.5);
+         ASSERT_TRUE(Click(Path("playInsBtn")));
+       }},
+      {"GamInstructionsDialog", [this] { ASSERT_TRUE(Click("main/home/help_btn")); }},
+      {"rateWindow", [] { Util::RateUtil::ShowRate("task"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    Run(0.5);
+    ASSERT_TRUE(WindowShown(c.name));
+    gui::Window* window = root->TopWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->name(), c.name);
+    EXPECT_TRUE(window->modal());
+    EXPECT_TRUE(root->modalLayer()->IsShown());
+    EXPECT_EQ(root->GetChildIndex(root->modalLayer()), root->GetChildIndex(window) - 1) << "right under the window";
+    EXPECT_NEAR(window->x() + window->width() / 2, root->width() / 2, 1.0f);
+    EXPECT_NEAR(window->y() + window->height() / 2, root->height() / 2, 1.0f);
+    window->Hide();
+    Run(0.5);
+    EXPECT_FALSE(root->HasAnyModalWindow());
   }
 }
 

@@ -38,6 +38,7 @@ TEST_F(PrizeUiTest, AFreshRoundOffersPrizesOneToFourAndTwoMysteryBubbles) {
     auto* icon = dynamic_cast<gui::Loader*>(Find(Bubble(i) + "/icon"));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->url(), Real::RealMgr::Instance().GetPrizeInfoById(i)->iconUrl);
+    EXPECT_EQ(Url(Bubble(i) + "/iconChip"), Real::RealMgr::Instance().GetPrizeInfoById(i)->chipIconUrl);
   }
   EXPECT_EQ(Page(Bubble(5), "type"), "random");
   EXPECT_EQ(Page(Bubble(6), "type"), "random");
@@ -67,6 +68,8 @@ TEST_F(PrizeUiTest, APoppedBubblePaysItsPrizeShowsTheRewardWindowAndComesBackRef
   EXPECT_TRUE(movie->IsShown());
   EXPECT_EQ(OpenWindows().back(), "PrizeRewardDialog");
   EXPECT_EQ(Text("PrizeRewardDialog/title"), "Laptop");
+  EXPECT_EQ(Url("PrizeRewardDialog/icon"), Real::RealMgr::Instance().GetPrizeInfoById(2)->iconUrl);
+  EXPECT_EQ(Url("PrizeRewardDialog/iconChip"), Real::RealMgr::Instance().GetPrizeInfoById(2)->chipIconUrl);
   Run(0.6);
   Shot("bubble_reward");
   EXPECT_FALSE(movie->IsShown()) << "the burst stays after its frames";
@@ -164,6 +167,11 @@ TEST_F(PrizeUiTest, TheFirstLuckyGiftIsFreeAndItsClaimOpensThePrizeWindowWithIts
   auto* dialog = Tavel::FUIMgr::Instance().Get<Real::ui::LuckyPackageDialog>();
   ASSERT_NE(dialog, nullptr);
   const int offered = dialog->prizeId;
+  const auto* info = Real::RealMgr::Instance().GetPrizeInfoById(offered);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(Text("LuckyPackageDialog/title"), info->name);
+  EXPECT_EQ(Url("LuckyPackageDialog/icon"), info->iconUrl);
+  EXPECT_EQ(Url("LuckyPackageDialog/iconChip"), info->chipIconUrl);
   Shot("lucky_free");
   const int sounds = SoundsStarted();
   ASSERT_TRUE(Click("LuckyPackageDialog/m_btnFreeClaim"));

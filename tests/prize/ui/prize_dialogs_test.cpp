@@ -120,6 +120,28 @@ TEST_F(PrizeUiTest, DetailWindowSwipesThroughThePrizePictures) {
   EXPECT_EQ(Page("RealPrizeInfoDialog", "arrow"), "hide");
   Swipe(this, -300, 0.1, clock_);
   EXPECT_EQ(Page("RealPrizeInfoDialog", "icon"), "icon1");
+  ASSERT_TRUE(Click("RealPrizeInfoDialog/m_btnClose"));
+  Run(0.3);
+
+  // Two pictures (the earbuds, 40 chips): the two-tab strip, and the bar in
+  // per cent of the prize's own need.
+  Save().rewardDatas[4] = 10;
+  RealDialogFty::OpenPrizeInfoDialog(4);
+  Run(0.3);
+  EXPECT_FLOAT_EQ(BarValue("RealPrizeInfoDialog/bar"), 25.0f);
+  EXPECT_EQ(Text("RealPrizeInfoDialog/bar/title"), "10/40");
+  EXPECT_EQ(Page("RealPrizeInfoDialog", "tabCount"), "tab2");
+  EXPECT_EQ(Page("RealPrizeInfoDialog", "arrow"), "right");
+  EXPECT_EQ(Url("RealPrizeInfoDialog/icon2"), "ui://RealReward2/prize_earbuds2");
+  Swipe(this, -300, 0.1, clock_);
+  EXPECT_EQ(Page("RealPrizeInfoDialog", "icon"), "icon2");
+  EXPECT_EQ(Page("RealPrizeInfoDialog", "arrow"), "left");
+  EXPECT_EQ(Page("RealPrizeInfoDialog/tabNode2", "tab"), "tab2");
+  Swipe(this, -300, 0.1, clock_);
+  EXPECT_EQ(Page("RealPrizeInfoDialog", "icon"), "icon2") << "no third picture";
+  Swipe(this, 300, 0.1, clock_);
+  EXPECT_EQ(Page("RealPrizeInfoDialog", "icon"), "icon1");
+  EXPECT_EQ(Page("RealPrizeInfoDialog/tabNode2", "tab"), "tab1");
 }
 
 TEST_F(PrizeUiTest, TheBallRowRedeemsTwentyCardsOnlyWithEnoughChips) {

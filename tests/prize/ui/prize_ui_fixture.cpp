@@ -18,6 +18,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/list.h"
+#include "platform/ui/loader.h"
 #include "platform/ui/package.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
@@ -141,6 +142,11 @@ bool PrizeUiTest::Shown(const std::string& path) { return ShownAt(path); }
 bool PrizeUiTest::Click(const std::string& path) { return ClickAt(path); }
 
 std::string PrizeUiTest::Text(const std::string& path) { return gui::TestDriver::Text(path).value_or("<missing>"); }
+
+std::string PrizeUiTest::Url(const std::string& path) {
+  auto* loader = dynamic_cast<gui::Loader*>(Find(path));
+  return loader ? loader->url() : "<missing>";
+}
 
 std::string PrizeUiTest::Page(const std::string& path, const std::string& controller) {
   gui::Object* found = Find(path);

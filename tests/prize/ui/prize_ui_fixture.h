@@ -84,6 +84,8 @@ class PrizeUiTest : public ::testing::Test {
   static bool Shown(const std::string& path);
   static bool Click(const std::string& path);
   static std::string Text(const std::string& path);
+  // The address a loader at path shows ("<missing>" when there is none).
+  static std::string Url(const std::string& path);
   // The selected page of a controller on the object at path ("" when none).
   static std::string Page(const std::string& path, const std::string& controller);
   // The prize windows showing, bottom first, by class name.

@@ -11,9 +11,11 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/list.h"
+#include "platform/ui/loader.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/root.h"
 #include "platform/ui/test_driver.h"
+#include "prize/data/prize_info_bean.h"
 #include "prize/data/prize_reward_bean.h"
 #include "prize/real_data_mgr.h"
 #include "prize/real_mgr.h"
@@ -53,6 +55,11 @@ TEST_F(PrizeUiTest, MainWindowShowsEveryPrizeWithItsProgressAndTheTimeLeft) {
   EXPECT_FLOAT_EQ(ball->bar->value(), 17.5f);
   auto* bank = dynamic_cast<Real::ui::PrizeItemNode*>(list->GetChildAt(7));
   EXPECT_EQ(bank->bar->FindChild("title")->text(), "0.01/20");
+  for (int id = 1; id <= 11; ++id) {
+    EXPECT_EQ(Url(std::string(kBody) + "/prizeGroup/list/prize" + std::to_string(id) + "/iconBtn/icon"),
+              RealMgr::Instance().GetPrizeInfoById(id)->iconUrl)
+        << id;
+  }
   // The activity started today: 998 full days and the rest of today left.
   const std::string left = Text(std::string(kBody) + "/runTimeNode/title");
   EXPECT_EQ(left, RealMgr::Instance().GetActivityRunTimeStr());
@@ -191,6 +198,23 @@ TEST_F(PrizeUiTest, AWinFliesTenChipsAndAFloatWordIntoTheStrip) {
   ASSERT_EQ(words.size(), 1u);
   EXPECT_EQ(Text(words[0] + "/title"), "+0.01");
   EXPECT_EQ(Text("RealMainDialog/rewardNode/title"), "3.5");
+  // The word starts 30 left of and 180 below the target's corner.
+  const gui::Vec2 corner = Find("RealMainDialog/targetNode")->LocalToRoot({0, 0});
+  EXPECT_NEAR(Find(words[0])->x(), corner.x - 30, 0.5);
+  EXPECT_NEAR(Find(words[0])->y(), corner.y + 180, 0.5);
+  // The strip and every chip show the prize's pictures.
+  const Real::data::PrizeInfoBean* info = RealMgr::Instance().GetPrizeInfoById(5);
+  auto* pictures = dynamic_cast<gui::Loader*>(Find("RealMainDialog/rewardNode/iconNode/loader"));
+  ASSERT_NE(pictures, nullptr);
+  ASSERT_NE(pictures->component(), nullptr);
+  EXPECT_EQ(dynamic_cast<gui::Loader*>(pictures->component()->FindChild("icon"))->url(), info->iconUrl);
+  EXPECT_EQ(dynamic_cast<gui::Loader*>(pictures->component()->FindChild("iconChip"))->url(), info->chipIconUrl);
+  for (const std::string& chip : gui::TestDriver::FindAll("PrizeChip")) {
+    auto* loader = dynamic_cast<gui::Loader*>(Find(chip + "/loader"));
+    ASSERT_TRUE(loader && loader->component()) << chip;
+    EXPECT_EQ(dynamic_cast<gui::Loader*>(loader->component()->FindChild("icon"))->url(), info->iconUrl);
+    EXPECT_EQ(dynamic_cast<gui::Loader*>(loader->component()->FindChild("iconChip"))->url(), info->chipIconUrl);
+  }
   Run(0.6);
   Shot("fly_in");
   EXPECT_NEAR(Find("RealMainDialog/rewardNode")->x(), 0, 0.5);

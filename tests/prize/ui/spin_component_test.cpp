@@ -11,6 +11,7 @@
 #include "framework/fui/fui_mgr.h"
 #include "platform/ui/button.h"
 #include "platform/ui/root.h"
+#include "prize/data/prize_info_bean.h"
 #include "prize/real_mgr.h"
 #include "prize/real_spin_mgr.h"
 #include "prize/ui/prize_ui_fixture.h"
@@ -156,6 +157,19 @@ TEST_F(SpinTest, TheRefreshButtonDealsANewSetAndThenCountsDownItsHour) {
   ASSERT_TRUE(Click(refresh));
   EXPECT_FALSE(Save().hasObtainedSpinReward) << "no new set was dealt";
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"refresh_c::"});
+  // The slots show the new set: a fixed prize by its name and pictures.
+  int fixed = 0;
+  for (int i = 0; i < 6; ++i) {
+    const int prize = Save().spinList[i].prizeId;
+    EXPECT_EQ(Page(Slot(i), "type"), prize == -1 ? "random" : "fixed") << i;
+    if (prize == -1) continue;
+    ++fixed;
+    const Real::data::PrizeInfoBean* info = Real::RealMgr::Instance().GetPrizeInfoById(prize);
+    EXPECT_EQ(Text(Slot(i) + "/title"), info->name) << i;
+    EXPECT_EQ(Url(Slot(i) + "/icon"), info->iconUrl) << i;
+    EXPECT_EQ(Url(Slot(i) + "/iconChip"), info->chipIconUrl) << i;
+  }
+  EXPECT_GE(fixed, 1) << "the ball at least";
   EXPECT_EQ(Save().spinRoundCount, rounds);
   EXPECT_EQ(Page(refresh, "isInCd"), "yes");
   EXPECT_EQ(Text(refresh + "/title"), "60m00s");

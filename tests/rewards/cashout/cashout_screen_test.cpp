@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "framework/utils/utils.h"
 #include "platform/ui/list.h"
 #include "platform/ui/test_driver.h"
 #include "rewards/cashout/cashout_links.h"
@@ -254,6 +255,42 @@ TEST_F(CashoutUiTest, CouponGuideMasksTheClickedCardAndPointsAtItsCoupons) {
     EXPECT_FALSE(WindowShown("noFitWithdrawGuideWindow"));
   }
   EXPECT_TRUE(w->isShowing());
+}
+
+// Each balance event refreshes the open screen: the bars, the coupon
+// counters (coupons raise no event of their own: the next balance change
+// shows them), the time-limited card and the small card's dollar title.
+TEST_F(CashoutUiTest, TheOpenScreenFollowsEachBalanceEvent) {
+  SetSwitches({});
+  Reward().gold = 0;
+  Reward().dollar = 5 * kDollar;
+  Reward().amazonCard = 10;
+  Reward().couponCount = 50;
+  OpenScreen();
+  const int dollarMax = static_cast<int>(Constant::Withdraw::GetDollarMax());
+  ASSERT_EQ(Text("withdraw/list/coin/coupon/progress"), "50/100");
+  ASSERT_EQ(Page("withdraw/list/coin/coupon", "color"), 0);
+  Reward().AddCoupon(Data::RewardFrom::Test, 50);
+  EXPECT_EQ(Text("withdraw/list/coin/coupon/progress"), "50/100") << "coupons raise no event";
+
+  Reward().AddGold(Data::RewardFrom::Test, 250000);
+  EXPECT_EQ(Text("withdraw/list/coin/bar/title"), "250000/1000000");
+  // Exactly the 100 coupons a card needs turn its counter's colour.
+  EXPECT_EQ(Text("withdraw/list/coin/coupon/progress"), "100/100");
+  EXPECT_EQ(Page("withdraw/list/coin/coupon", "color"), 1);
+  EXPECT_EQ(Text("withdraw/list/cash/coupon/progress"), "100/" + std::to_string(dollarMax));
+  EXPECT_EQ(Page("withdraw/list/cash/coupon", "color"), dollarMax <= 100 ? 1 : 0);
+  EXPECT_EQ(Text("withdraw/list/withdrawLimit/n17/progress"), "100/100");
+  EXPECT_EQ(Page("withdraw/list/withdrawLimit/n17", "color"), 1);
+
+  Reward().AddDollar(Data::RewardFrom::Test, 7 * kDollar);
+  const std::string held = Reward().GetDollarStr();
+  EXPECT_EQ(Text("withdraw/list/cash/bar/dollar_title"), held + "/" + Other::Utils::DollarValueToStr(static_cast<float>(dollarMax)));
+  EXPECT_EQ(Text("withdraw/list/withdrawLimit/bar/dollar_title"), held + "/" + Other::Utils::DollarValueToStr(100.0f));
+  EXPECT_EQ(Text("withdraw/list/withdrawSmall/bar/dollar_title"), held + "/" + Other::Utils::DollarValueToStr(10.0f));
+
+  Reward().AddAmazonCard(25);
+  EXPECT_EQ(Text("withdraw/list/amazon/bar/title"), "35/100");
 }
 
 TEST_F(CashoutUiTest, TimeLimitedCardLeavesWhenItsWindowEnds) {
