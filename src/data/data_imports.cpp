@@ -15,8 +15,6 @@ DataImports& Imports() {
   return imports;
 }
 
-void ResetImports() {
-  for (Tavel::ImportEntryBase* entry : Imports().entries) entry->Uninstall();
-}
+void ResetImports() { Imports().Uninstall(); }
 
 }  // namespace Data

@@ -27,6 +27,9 @@ struct ImportTable {
   // Every entry and every group of the table, in declaration order.
   ImportList entries;
   std::vector<ImportGroup*> groups;
+
+  // Every entry of the table back to its default (tests).
+  void Uninstall();
 };
 
 // The entries of a table that one module fills in its Install(), in
@@ -79,6 +82,10 @@ class ImportEntryBase {
 
 inline void ImportGroup::Uninstall() {
   for (ImportEntryBase* entry : _entries) entry->Uninstall();
+}
+
+inline void ImportTable::Uninstall() {
+  for (ImportEntryBase* entry : entries) entry->Uninstall();
 }
 
 template <typename Signature>

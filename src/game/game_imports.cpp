@@ -99,8 +99,6 @@ GameImports& Imports() {
   return imports;
 }
 
-void ResetImports() {
-  for (Tavel::ImportEntryBase* entry : Imports().entries) entry->Uninstall();
-}
+void ResetImports() { Imports().Uninstall(); }
 
 }  // namespace UI::Game

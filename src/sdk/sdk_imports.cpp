@@ -18,8 +18,6 @@ SdkImports& Imports() {
   return imports;
 }
 
-void ResetImports() {
-  for (Tavel::ImportEntryBase* entry : Imports().entries) entry->Uninstall();
-}
+void ResetImports() { Imports().Uninstall(); }
 
 }  // namespace Sdk

@@ -1,6 +1,5 @@
 #include "layering/floor_scan.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -75,13 +74,6 @@ std::vector<std::string> SplitList(const std::string& cell) {
   std::string part;
   while (std::getline(in, part, ',')) out.push_back(Trim(part));
   return out;
-}
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 }  // namespace
@@ -186,7 +178,7 @@ std::vector<FloorViolation> CheckFloors(const fs::path& srcRoot, const FloorTabl
   for (const fs::path& file : SourceFiles(root)) {
     const std::string rel = fs::relative(file, root).generic_string();
     const std::string unit = UnitOf(table, rel);
-    for (const Include& inc : ParseIncludes(ReadText(file))) {
+    for (const Include& inc : ParseIncludes(ReadSource(file))) {
       const fs::path target = ResolveInclude(root, file, inc.header);
       if (target.empty()) continue;
       const std::string to = fs::relative(target, root).generic_string();

@@ -31,13 +31,6 @@ bool IsAllowedFile(const std::string& rel) {
   return rel.rfind("platform/", 0) == 0 || rel.rfind("app/", 0) == 0;
 }
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 class Scanner {
  public:
   explicit Scanner(fs::path root) : root_(fs::weakly_canonical(std::move(root))) {}
@@ -76,7 +69,7 @@ class Scanner {
   const std::vector<Edge>& Edges(const fs::path& file) {
     auto [it, fresh] = edges_.try_emplace(file.string());
     if (fresh)
-      for (Include& inc : ParseIncludes(ReadAll(file))) {
+      for (Include& inc : ParseIncludes(ReadSource(file))) {
         auto ours = Resolve(file, inc.header);
         it->second.push_back({std::move(inc), std::move(ours)});
       }
@@ -120,6 +113,13 @@ fs::path ResolveInclude(const fs::path& root, const fs::path& from, const std::s
     if (!ec && !rel.empty() && rel.rfind("..", 0) != 0) return candidate;
   }
   return {};
+}
+
+std::string ReadSource(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 std::vector<fs::path> SourceFiles(const fs::path& root) {

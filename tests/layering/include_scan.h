@@ -23,6 +23,9 @@ std::vector<Include> ParseIncludes(std::string_view text);
 std::filesystem::path ResolveInclude(const std::filesystem::path& root, const std::filesystem::path& from,
                                      const std::string& header);
 
+// A file's whole text ("" when it cannot be read).
+std::string ReadSource(const std::filesystem::path& file);
+
 // Every C/C++ source and header under root, sorted.
 std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& root);
 
